@@ -1,0 +1,90 @@
+#include "FormReader.h"
+
+#include "Exception.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TTrackBar.h"
+
+#include <memory>
+
+namespace {
+
+TNotifyEvent Handler(const EventTable &events, const std::string &name)
+{
+    if (name.empty())
+        return {};
+    const auto found = events.find(name);
+    if (found == events.end())
+        throw Exception("The layout names a handler \"" + name + "\" that the window lacks");
+    return found->second;
+}
+
+std::unique_ptr<TControl> CreateControl(TForm &form, const ControlDescription &description,
+                                        const EventTable &events)
+{
+    switch (description.Kind) {
+    case ControlKind::Label: {
+        auto label = std::make_unique<TLabel>(form);
+        label->Caption = description.Caption;
+        return label;
+    }
+    case ControlKind::Image: {
+        auto image = std::make_unique<TImage>(form);
+        if (!description.Picture.empty())
+            image->LoadPicture(description.Picture);
+        return image;
+    }
+    case ControlKind::TrackBar: {
+        auto trackBar = std::make_unique<TTrackBar>(form);
+        trackBar->Min = description.Min;
+        trackBar->Max = description.Max;
+        trackBar->Position = description.Position;
+        trackBar->Frequency = description.Frequency;
+        trackBar->OnChange = Handler(events, description.OnChange);
+        return trackBar;
+    }
+    case ControlKind::Edit: {
+        auto edit = std::make_unique<TEdit>(form);
+        edit->Text = description.Caption;
+        return edit;
+    }
+    case ControlKind::Button: {
+        auto button = std::make_unique<TButton>(form);
+        button->Caption = description.Caption;
+        button->OnClick = Handler(events, description.OnClick);
+        return button;
+    }
+    }
+    throw Exception("Unknown kind of control for \"" + description.Name + "\"");
+}
+
+} // namespace
+
+void ReadForm(TForm &form, const FormDescription &description, const EventTable &events)
+{
+    form.Caption = description.Caption;
+    form.Color = description.Color;
+    form.SetFont(description.Font);
+    if (!description.Icon.empty())
+        form.SetIcon(description.Icon);
+    form.Left = description.Left;
+    form.Top = description.Top;
+    form.Width = description.Width;
+    form.Height = description.Height;
+
+    for (const ControlDescription &item : description.Controls) {
+        std::unique_ptr<TControl> control = CreateControl(form, item, events);
+        control->Name = item.Name;
+        control->AccessibleName = item.AccessibleName;
+        if (item.Font)
+            control->SetFont(*item.Font);
+        control->SetColor(item.Color);
+        control->SetBounds(item.Left, item.Top, item.Width, item.Height);
+        control->TabOrder = item.TabOrder;
+        form.AddControl(std::move(control));
+    }
+    form.OnShow = Handler(events, description.OnShow);
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "FormDescription.h"
+#include "TObject.h"
+
+#include <map>
+#include <string>
+
+class TForm;
+
+// The handlers a form offers to its layout, by name.
+using EventTable = std::map<std::string, TNotifyEvent>;
+
+// Builds a form from its layout: window settings, then every control in the listed order, with
+// its handlers connected last so that the initial values raise no events. Throws an Exception
+// when the layout names a handler the table does not have.
+void ReadForm(TForm &form, const FormDescription &description, const EventTable &events);

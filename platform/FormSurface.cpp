@@ -1,0 +1,88 @@
+#include "FormSurface.h"
+
+#include "ColourConversion.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+FormSurface::FormSurface(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FormSurface::SetBackground(TColor colour)
+{
+    background = colour;
+    update();
+}
+
+QImage &FormSurface::Drawing()
+{
+    FitDrawing();
+    return drawing;
+}
+
+void FormSurface::DrawingChanged(const QRect &area)
+{
+    update(area);
+}
+
+void FormSurface::ClearDrawing()
+{
+    if (!drawing.isNull())
+        drawing.fill(Qt::transparent);
+}
+
+void FormSurface::paintEvent(QPaintEvent *event)
+{
+    FitDrawing();
+    QPainter painter(this);
+    const QRectF area = event->rect();
+    const qreal ratio = drawing.devicePixelRatio();
+    painter.fillRect(area, ToQColor(background));
+    painter.drawImage(area, drawing, QRectF(area.topLeft() * ratio, area.size() * ratio));
+}
+
+void FormSurface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FitDrawing();
+}
+
+// Keeps the backing image at least as large as the surface and at the screen's device pixel
+// ratio. It never shrinks, so a drawing outside a shrunken window is still there when the window
+// grows again.
+void FormSurface::FitDrawing()
+{
+    const qreal ratio = devicePixelRatioF();
+    // An unshown form has not laid out its surface yet; its window size is the best guess.
+    const QSize logical =
+        size().expandedTo(minimumSize()).expandedTo(window()->size()).expandedTo({1, 1});
+    const QSize needed(int(std::ceil(logical.width() * ratio)),
+                       int(std::ceil(logical.height() * ratio)));
+
+    if (!drawing.isNull() && drawing.devicePixelRatio() != ratio) {
+        const QSizeF oldLogical = drawing.deviceIndependentSize();
+        QImage rescaled = drawing.scaled(int(std::ceil(oldLogical.width() * ratio)),
+                                         int(std::ceil(oldLogical.height() * ratio)),
+                                         Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        rescaled.setDevicePixelRatio(ratio);
+        drawing = rescaled;
+    }
+    if (!drawing.isNull() && drawing.width() >= needed.width() &&
+        drawing.height() >= needed.height())
+        return;
+
+    QImage grown(needed.expandedTo(drawing.size()), QImage::Format_ARGB32_Premultiplied);
+    grown.setDevicePixelRatio(ratio);
+    grown.fill(Qt::transparent);
+    if (!drawing.isNull()) {
+        QPainter painter(&grown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), drawing);
+    }
+    drawing = grown;
+}

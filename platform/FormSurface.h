@@ -1,0 +1,34 @@
+#pragma once
+#include "Colours.h"
+
+#include <QImage>
+#include <QWidget>
+
+// The client surface of a form: the parent of its controls. It paints the background colour,
+// then the drawing, which is kept in a backing image at device resolution so that it survives
+// being covered, minimised or resized; only ClearDrawing wipes it.
+class FormSurface : public QWidget
+{
+  public:
+    explicit FormSurface(QWidget *parent);
+
+    void SetBackground(TColor colour);
+    TColor Background() const { return background; }
+
+    // The backing image to draw on, in logical pixels (its device pixel ratio is set). Grown to
+    // cover the surface first. Transparent where nothing has been drawn.
+    QImage &Drawing();
+    // Shows the part of the drawing that changed, given in logical pixels.
+    void DrawingChanged(const QRect &area);
+    void ClearDrawing();
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    void FitDrawing();
+
+    TColor background = 0;
+    QImage drawing;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+class FormSurface;
+class QScrollArea;
+
+// The top-level window of a form: a frame around a scroll area whose one widget is the client
+// surface, so the controls and the drawing scroll together when the window is made small.
+class FormWindow : public QWidget
+{
+  public:
+    FormWindow();
+
+    FormSurface *Surface() const { return surface; }
+
+    // Sizes the window so that its outer frame measures this much. Until the window manager
+    // has told us the frame, the client takes the whole size and is corrected once it has.
+    void SetOuterSize(QSize size);
+    QSize OuterSize() const;
+
+    std::function<void()> Shown;          // shown by the program, not restored by the user
+    std::function<void()> Closed;         // the user or the program closed the window
+    std::function<void()> PaletteChanged; // the desktop's colours changed
+
+  protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    void FitOuterSize();
+
+    QScrollArea *scrollArea;
+    FormSurface *surface;
+    QSize wantedOuterSize;
+    bool outerSizePending = false;
+};

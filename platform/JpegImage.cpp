@@ -1,0 +1,174 @@
+#include "JpegImage.h"
+
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+#include <utility>
+
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg's own error handler prints and calls exit(); ours jumps back to the caller with the text.
+struct JpegErrorManager
+{
+    jpeg_error_mgr Base;
+    std::jmp_buf Jump;
+    char Text[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void JumpOnError(j_common_ptr info)
+{
+    auto *manager = reinterpret_cast<JpegErrorManager *>(info->err);
+    (*info->err->format_message)(info, manager->Text);
+    std::longjmp(manager->Jump, 1);
+}
+
+// A warning from libjpeg means corrupt data that it would patch over with grey; the picture is
+// either intact or refused, so a warning ends the read like an error. Trace messages stay silent.
+void JumpOnWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        JumpOnError(info);
+}
+
+void PrintNothing(j_common_ptr) {}
+
+// The functions that call setjmp own no objects with destructors, so the jump skips nothing.
+// Each returns false with the error text in manager.Text.
+
+bool ReadHeader(jpeg_decompress_struct &info, JpegErrorManager &manager,
+                const std::vector<unsigned char> &bytes)
+{
+    if (setjmp(manager.Jump))
+        return false;
+    jpeg_mem_src(&info, bytes.data(), bytes.size());
+    jpeg_read_header(&info, TRUE);
+    return true;
+}
+
+bool ReadPixels(jpeg_decompress_struct &info, JpegErrorManager &manager,
+                const std::vector<unsigned char> &bytes, QImage &rgb)
+{
+    if (setjmp(manager.Jump))
+        return false;
+    jpeg_mem_src(&info, bytes.data(), bytes.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    info.scale_num = 1;
+    info.scale_denom = 1;
+    jpeg_start_decompress(&info);
+    if (info.output_width != unsigned(rgb.width()) ||
+        info.output_height != unsigned(rgb.height()) || info.output_components != 3) {
+        std::snprintf(manager.Text, sizeof manager.Text, "JPEG output is not %d x %d RGB",
+                      rgb.width(), rgb.height());
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = rgb.scanLine(int(info.output_scanline));
+        if (jpeg_read_scanlines(&info, &row, 1) != 1) {
+            std::snprintf(manager.Text, sizeof manager.Text, "JPEG data stopped at row %u",
+                          info.output_scanline);
+            return false;
+        }
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+// One libjpeg decompressor with our error manager, destroyed however the read ends.
+class Decompressor
+{
+  public:
+    Decompressor()
+    {
+        Info.err = jpeg_std_error(&Manager.Base);
+        Manager.Base.error_exit = JumpOnError;
+        Manager.Base.emit_message = JumpOnWarning;
+        Manager.Base.output_message = PrintNothing;
+        Manager.Text[0] = '\0';
+        jpeg_create_decompress(&Info);
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&Info); }
+    Decompressor(const Decompressor &) = delete;
+    Decompressor &operator=(const Decompressor &) = delete;
+
+    jpeg_decompress_struct Info{};
+    JpegErrorManager Manager{};
+};
+
+} // namespace
+
+void TJPEGImage::Clear()
+{
+    Bytes.clear();
+    PictureWidth = 0;
+    PictureHeight = 0;
+    Pixels = QImage();
+    DecodeTried = false;
+    Message.clear();
+}
+
+bool TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes)
+{
+    Clear();
+    if (bytes.empty()) {
+        Message = "no JPEG data";
+        return false;
+    }
+    Decompressor jpeg;
+    if (!ReadHeader(jpeg.Info, jpeg.Manager, bytes)) {
+        Message = std::string("not a readable JPEG: ") + jpeg.Manager.Text;
+        return false;
+    }
+    const auto width = jpeg.Info.image_width;
+    const auto height = jpeg.Info.image_height;
+    if (width > unsigned(MaxSide) || height > unsigned(MaxSide)) {
+        Message = "JPEG size " + std::to_string(width) + " x " + std::to_string(height) +
+                  " is larger than " + std::to_string(MaxSide) + " pixels a side";
+        return false;
+    }
+    Bytes = std::move(bytes);
+    PictureWidth = int(width);
+    PictureHeight = int(height);
+    return true;
+}
+
+bool TJPEGImage::LoadFromResource(const std::string &qrcPath)
+{
+    QFile file(QString::fromStdString(qrcPath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        Clear();
+        Message = "cannot open " + qrcPath + ": " + file.errorString().toStdString();
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    return LoadFromBytes(std::vector<unsigned char>(data.begin(), data.end()));
+}
+
+const QImage &TJPEGImage::Decoded()
+{
+    if (!DecodeTried && !Empty())
+        Decode();
+    return Pixels;
+}
+
+void TJPEGImage::Decode()
+{
+    DecodeTried = true;
+    ++Decodes;
+    QImage rgb(PictureWidth, PictureHeight, QImage::Format_RGB888);
+    if (rgb.isNull()) {
+        Message = "no memory for a " + std::to_string(PictureWidth) + " x " +
+                  std::to_string(PictureHeight) + " picture";
+        return;
+    }
+    Decompressor jpeg;
+    if (!ReadPixels(jpeg.Info, jpeg.Manager, Bytes, rgb)) {
+        Message = std::string("corrupt JPEG data: ") + jpeg.Manager.Text;
+        return;
+    }
+    // The stored picture carries no alpha; RGB32 is what the painter blits fastest.
+    Pixels = rgb.convertToFormat(QImage::Format_RGB32);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+// A stored JPEG picture. Loading reads only the header, for the size; the pixels are decoded with
+// libjpeg the first time they are asked for and kept for every later paint. Corrupt data never
+// crashes: a bad header leaves the picture empty, a bad body gives a null image, and Error() says
+// why.
+class TJPEGImage
+{
+  public:
+    // Replace the stored picture. False (and Empty()) when the data is not a usable JPEG.
+    bool LoadFromBytes(std::vector<unsigned char> bytes);
+    // The same, reading the bytes from a file or a Qt resource path such as ":/picture.jpg".
+    bool LoadFromResource(const std::string &qrcPath);
+
+    bool Empty() const { return Bytes.empty(); }
+    int Width() const { return PictureWidth; }
+    int Height() const { return PictureHeight; }
+
+    // The decoded pixels, or a null image when the picture is empty or its data is corrupt.
+    // A failed decode is remembered and not tried again until the next load.
+    const QImage &Decoded();
+
+    // How many times this object has run libjpeg over the pixel data.
+    int DecodeCount() const { return Decodes; }
+    // Why the last load or decode failed; empty when nothing has failed.
+    const std::string &Error() const { return Message; }
+
+    // The largest width or height accepted, so a forged header cannot make us allocate gigabytes.
+    static constexpr int MaxSide = 16384;
+
+  private:
+    void Clear();
+    void Decode();
+
+    std::vector<unsigned char> Bytes;
+    int PictureWidth = 0;
+    int PictureHeight = 0;
+    QImage Pixels;
+    bool DecodeTried = false;
+    int Decodes = 0;
+    std::string Message;
+};

@@ -1,0 +1,168 @@
+#include "TApplication.h"
+
+#include "DisplayCheck.h"
+#include "ErrorBoxText.h"
+#include "Exception.h"
+#include "LocaleSeparator.h"
+#include "TForm.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The last line of defence: an exception thrown from a paint or other event that is not one of
+// the program's handlers is shown like a handler's and the loop goes on.
+class GuardedApplication : public QApplication
+{
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &error) {
+            Application->ShowException(error);
+        } catch (...) {
+            Application->ShowException(Exception("An unknown error occurred"));
+        }
+        return false;
+    }
+};
+
+std::string EnvironmentVariable(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::vector<std::string> ArgumentList(int argc, char **argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+std::string ProgramName(const char *argv0)
+{
+    QString path = QCoreApplication::applicationFilePath();
+    if (path.isEmpty() && argv0)
+        path = QString::fromLocal8Bit(argv0);
+    return QFileInfo(path).completeBaseName().toStdString();
+}
+
+void PresentInMessageBox(const std::string &title, const std::string &text)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok);
+    box.exec();
+}
+
+class DepthGuard
+{
+  public:
+    explicit DepthGuard(int &counter) : counter(counter) { ++counter; }
+    ~DepthGuard() { --counter; }
+
+  private:
+    int &counter;
+};
+
+TApplication TheApplication;
+
+} // namespace
+
+TApplication *Application = &TheApplication;
+
+TApplication::TApplication() : presenter(PresentInMessageBox) {}
+
+TApplication::~TApplication()
+{
+    // Past main() Qt may already have torn down its own globals; release only what is safe.
+    if (QCoreApplication::instance())
+        ReleaseForms();
+    for (auto &form : forms)
+        (void)form.release();
+    (void)ownApplication.release();
+}
+
+void TApplication::Initialize(int &argc, char **argv)
+{
+    if (!QCoreApplication::instance()) {
+        if (!DisplayAvailable(EnvironmentVariable, ArgumentList(argc, argv))) {
+            std::fprintf(stderr,
+                         "%s: no display to open the window on (DISPLAY, "
+                         "WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset)\n",
+                         argc > 0 ? argv[0] : "swellchart");
+            std::exit(EXIT_FAILURE);
+        }
+        ownApplication = std::make_unique<GuardedApplication>(argc, argv);
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    Title = ProgramName(argc > 0 ? argv[0] : nullptr);
+    showState = ShowStateFromArguments(ArgumentList(argc, argv));
+    FollowLocaleDecimalSeparator();
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form)
+{
+    forms.push_back(std::move(form));
+}
+
+TForm *TApplication::MainForm() const
+{
+    return forms.empty() ? nullptr : forms.front().get();
+}
+
+void TApplication::Run()
+{
+    terminated = false;
+    if (TForm *mainForm = MainForm()) {
+        mainForm->ShowAs(showState);
+        if (!terminated)
+            QApplication::exec();
+    }
+    ReleaseForms();
+    ownApplication.reset();
+}
+
+void TApplication::ProcessMessages()
+{
+    if (messageDepth >= MaxMessageDepth)
+        return;
+    DepthGuard guard(messageDepth);
+    QCoreApplication::processEvents();
+}
+
+void TApplication::Terminate()
+{
+    terminated = true;
+    QCoreApplication::quit();
+}
+
+void TApplication::ShowException(const std::exception &error)
+{
+    const auto *own = dynamic_cast<const Exception *>(&error);
+    presenter(Title, ErrorBoxText(own ? own->Message() : std::string(error.what())));
+}
+
+void TApplication::SetExceptionPresenter(ExceptionPresenter newPresenter)
+{
+    presenter = newPresenter ? std::move(newPresenter) : PresentInMessageBox;
+}
+
+void TApplication::ReleaseForms()
+{
+    while (!forms.empty())
+        forms.pop_back();
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "Colours.h"
+#include "TObject.h"
+
+class FormSurface;
+
+// The pen draws lines and ellipse outlines; it keeps its settings until they are changed.
+struct TPen
+{
+    TColor Color = clBlack;
+    int Width = 1;
+};
+
+// The brush fills ellipses.
+struct TBrush
+{
+    TColor Color = clWhite;
+};
+
+// Draws on a form's client surface in client pixels. Every stroke is solid and replaces the
+// pixels under it (copy mode), without antialiasing, so drawing the same stroke again in the
+// background colour rubs it out.
+class TCanvas : public TObject
+{
+  public:
+    explicit TCanvas(FormSurface &surface);
+
+    TPen Pen;
+    TBrush Brush;
+
+    void MoveTo(int x, int y);
+    // A line from the current position to (x, y), both end pixels included; (x, y) then
+    // becomes the current position. Wide pens have round ends.
+    void LineTo(int x, int y);
+    // The ellipse inscribed in the rectangle whose corners are (x1, y1) and (x2, y2), outlined
+    // with the pen and filled with the brush. Like the rectangle of pixels from x1 to x2 - 1
+    // and y1 to y2 - 1, the figure covers pixels from its left/top corner up to but not
+    // including its right/bottom edge.
+    void Ellipse(int x1, int y1, int x2, int y2);
+
+    int PenX() const { return penX; }
+    int PenY() const { return penY; }
+
+  private:
+    FormSurface &surface;
+    int penX = 0;
+    int penY = 0;
+};

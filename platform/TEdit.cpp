@@ -1,0 +1,14 @@
+#include "TEdit.h"
+
+#include "FormSurface.h"
+#include "TForm.h"
+
+#include <QLineEdit>
+
+TEdit::TEdit(TForm &owner)
+    : TControl(owner, new QLineEdit(owner.Surface())),
+      Text([this] { return edit->text().toStdString(); },
+           [this](const std::string &text) { edit->setText(QString::fromStdString(text)); }),
+      edit(static_cast<QLineEdit *>(Widget()))
+{
+}

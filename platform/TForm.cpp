@@ -1,0 +1,169 @@
+#include "TForm.h"
+
+#include "ColourConversion.h"
+#include "EventDispatch.h"
+#include "FontSubstitutes.h"
+#include "FormSurface.h"
+#include "FormWindow.h"
+#include "TApplication.h"
+#include "TControl.h"
+
+#include <QIcon>
+
+#include <algorithm>
+
+TForm::TForm()
+    : Caption([this] { return window->windowTitle().toStdString(); },
+              [this](const std::string &text) {
+                  window->setWindowTitle(QString::fromStdString(text));
+              }),
+      Color([this] { return Surface()->Background(); },
+            [this](const TColor &colour) { Surface()->SetBackground(colour); }),
+      Left([this] { return window->frameGeometry().left(); },
+           [this](const int &x) { window->move(x, window->frameGeometry().top()); }),
+      Top([this] { return window->frameGeometry().top(); },
+          [this](const int &y) { window->move(window->frameGeometry().left(), y); }),
+      Width([this] { return window->OuterSize().width(); },
+            [this](const int &w) {
+                window->SetOuterSize({w, window->OuterSize().height()});
+            }),
+      Height([this] { return window->OuterSize().height(); },
+             [this](const int &h) {
+                 window->SetOuterSize({window->OuterSize().width(), h});
+             }),
+      window(std::make_unique<FormWindow>()), canvas(std::make_unique<TCanvas>(*window->Surface()))
+{
+    Canvas = canvas.get();
+    window->Shown = [this] { Shown(); };
+    window->Closed = [this] {
+        if (Application->MainForm() == this)
+            Application->Terminate();
+    };
+    window->PaletteChanged = [this] { ApplyColours(); };
+    SetFont(font);
+}
+
+TForm::~TForm()
+{
+    // The controls go first: their widgets belong to the window.
+    controls.clear();
+}
+
+FormSurface *TForm::Surface() const
+{
+    return window->Surface();
+}
+
+void TForm::SetFont(const TFont &newFont)
+{
+    font = newFont;
+    Surface()->setFont(ToQFont(font));
+    ApplyColours();
+}
+
+void TForm::SetIcon(const std::string &resourcePath)
+{
+    const QIcon icon(QString::fromStdString(resourcePath));
+    if (icon.availableSizes().isEmpty())
+        throw Exception("Cannot load the window icon " + resourcePath);
+    window->setWindowIcon(icon);
+}
+
+void TForm::Refresh()
+{
+    Surface()->ClearDrawing();
+    window->repaint();
+}
+
+void TForm::Show()
+{
+    ShowAs(ShowState::Normal);
+}
+
+void TForm::ShowAs(ShowState state)
+{
+    switch (state) {
+    case ShowState::Normal:
+        window->show();
+        break;
+    case ShowState::Maximized:
+        window->showMaximized();
+        break;
+    case ShowState::Minimized:
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->showMinimized();
+        break;
+    }
+}
+
+void TForm::Close()
+{
+    window->close();
+}
+
+TControl *TForm::FindAnyControl(const std::string &name) const
+{
+    for (const auto &control : controls)
+        if (control->Name == name)
+            return control.get();
+    return nullptr;
+}
+
+void TForm::AddControl(std::unique_ptr<TControl> control)
+{
+    controls.push_back(std::move(control));
+    ControlsChanged();
+}
+
+// Keeps the scroll range and the tab order in step with the controls.
+void TForm::ControlsChanged()
+{
+    QSize extent(0, 0);
+    for (const auto &control : controls)
+        extent = extent.expandedTo(
+            QSize(control->Left + control->Width, control->Top + control->Height));
+    Surface()->setMinimumSize(extent);
+    ArrangeTabOrder();
+}
+
+void TForm::ArrangeTabOrder()
+{
+    std::vector<TControl *> order;
+    for (const auto &control : controls)
+        if (control->TabOrder >= 0)
+            order.push_back(control.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](TControl *a, TControl *b) { return a->TabOrder < b->TabOrder; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+}
+
+TControl *TForm::FirstInTabOrder() const
+{
+    TControl *first = nullptr;
+    for (const auto &control : controls)
+        if (control->TabOrder >= 0 && (!first || control->TabOrder < first->TabOrder))
+            first = control.get();
+    return first;
+}
+
+void TForm::ApplyColours()
+{
+    QPalette palette = Surface()->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+    Surface()->setPalette(palette);
+    Surface()->update();
+    for (const auto &control : controls)
+        control->ApplyColours();
+}
+
+void TForm::Shown()
+{
+    // The first control in tab order has the keyboard focus when the window first becomes
+    // active.
+    if (!shownBefore)
+        if (TControl *first = FirstInTabOrder())
+            first->Widget()->setFocus(Qt::OtherFocusReason);
+    shownBefore = true;
+    RaiseEvent(OnShow, this);
+}

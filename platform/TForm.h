@@ -1,0 +1,76 @@
+#pragma once
+#include "Colours.h"
+#include "Exception.h"
+#include "Property.h"
+#include "ShowState.h"
+#include "TCanvas.h"
+#include "TFont.h"
+#include "TObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FormSurface;
+class FormWindow;
+class TControl;
+
+// A window with a client surface to draw on (Canvas) and controls on that surface.
+class TForm : public TObject
+{
+  public:
+    TForm();
+    ~TForm() override;
+
+    // Raised each time the program shows the window (not when the user restores it).
+    TNotifyEvent OnShow;
+
+    TCanvas *Canvas = nullptr;
+
+    Property<std::string> Caption;
+    Property<TColor> Color;
+    // The outer bounds, frame and caption included, in screen pixels.
+    Property<int> Left;
+    Property<int> Top;
+    Property<int> Width;
+    Property<int> Height;
+
+    // The font controls take when they have none of their own.
+    void SetFont(const TFont &font);
+    const TFont &Font() const { return font; }
+    void SetIcon(const std::string &resourcePath);
+
+    // Repaints the whole window at once, wiping everything drawn on the Canvas.
+    void Refresh();
+    void Show();
+    void ShowAs(ShowState state);
+    void Close();
+
+    // The control of that name; throws an Exception if there is none of that class.
+    template <class ControlClass> ControlClass *FindControl(const std::string &name) const
+    {
+        if (auto *control = dynamic_cast<ControlClass *>(FindAnyControl(name)))
+            return control;
+        throw Exception("The window has no control \"" + name + "\" of the expected kind");
+    }
+    TControl *FindAnyControl(const std::string &name) const;
+
+    // For the platform's controls and tests.
+    FormWindow *Window() const { return window.get(); }
+    FormSurface *Surface() const;
+    void AddControl(std::unique_ptr<TControl> control);
+    void ControlsChanged();
+    const std::vector<std::unique_ptr<TControl>> &Controls() const { return controls; }
+
+  private:
+    void Shown();
+    void ApplyColours();
+    void ArrangeTabOrder();
+    TControl *FirstInTabOrder() const;
+
+    std::unique_ptr<FormWindow> window;
+    std::unique_ptr<TCanvas> canvas;
+    std::vector<std::unique_ptr<TControl>> controls;
+    TFont font;
+    bool shownBefore = false;
+};

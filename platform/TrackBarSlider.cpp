@@ -1,0 +1,112 @@
+#include "TrackBarSlider.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProxyStyle>
+
+namespace {
+
+// A 20-pixel thumb, and a click on the track pages towards the pointer until the thumb gets there.
+class TrackBarStyle : public QProxyStyle
+{
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_SliderLength)
+            return 20;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        switch (hint) {
+        case SH_Slider_AbsoluteSetButtons:
+            return Qt::NoButton;
+        case SH_Slider_PageSetButtons:
+            return Qt::LeftButton;
+        case SH_Slider_StopMouseOverSlider:
+            return true;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    }
+};
+
+bool MovesTheThumb(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TrackBarSlider::TrackBarSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+{
+    auto *style = new TrackBarStyle;
+    style->setParent(this);
+    setStyle(style);
+    setSingleStep(1);
+    setPageStep(2);
+    setTickPosition(QSlider::TicksBelow);
+    setTickInterval(1);
+    connect(this, &QAbstractSlider::actionTriggered, [this] { ++pendingSteps; });
+}
+
+bool TrackBarSlider::event(QEvent *event)
+{
+    const bool result = QSlider::event(event);
+    ReportSteps();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        mouseMovement = mouseMovement || event->isAccepted();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (mouseMovement && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton) {
+            mouseMovement = false;
+            ReportEnd();
+        }
+        break;
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && MovesTheThumb(key->key()))
+            ReportEnd();
+        break;
+    }
+    case QEvent::Wheel:
+        if (event->isAccepted())
+            ReportEnd();
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+void TrackBarSlider::ReportSteps()
+{
+    while (pendingSteps > 0) {
+        --pendingSteps;
+        if (Stepped)
+            Stepped();
+    }
+}
+
+void TrackBarSlider::ReportEnd()
+{
+    if (Stepped)
+        Stepped();
+}

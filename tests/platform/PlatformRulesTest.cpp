@@ -1,0 +1,147 @@
+#include "DisplayCheck.h"
+#include "ErrorBoxText.h"
+#include "FontSubstitutes.h"
+#include "LocaleSeparator.h"
+#include "ShowState.h"
+
+#include <QtTest>
+
+#include <map>
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(ShowState)
+
+class PlatformRulesTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void errorBoxAddsFullStopAfterCodesAboveFullStop_data()
+    {
+        QTest::addColumn<std::string>("message");
+        QTest::addColumn<std::string>("shown");
+        QTest::newRow("letter") << std::string("Disk full") << std::string("Disk full.");
+        QTest::newRow("digit") << std::string("Error 42") << std::string("Error 42.");
+        QTest::newRow("full stop") << std::string("Done.") << std::string("Done.");
+        QTest::newRow("question mark is above") << std::string("Why?") << std::string("Why?.");
+        QTest::newRow("slash is above") << std::string("a/") << std::string("a/.");
+        QTest::newRow("exclamation is below") << std::string("Failed!") << std::string("Failed!");
+        QTest::newRow("percent is below") << std::string("50%") << std::string("50%");
+        QTest::newRow("closing bracket is below") << std::string("(x)") << std::string("(x)");
+        QTest::newRow("comma is below") << std::string("a,") << std::string("a,");
+        QTest::newRow("hyphen is below") << std::string("a-") << std::string("a-");
+        QTest::newRow("space is below") << std::string("trailing ") << std::string("trailing ");
+        QTest::newRow("empty") << std::string() << std::string();
+        QTest::newRow("accented letter")
+            << std::string("Caf\xC3\xA9") << std::string("Caf\xC3\xA9.");
+    }
+    void errorBoxAddsFullStopAfterCodesAboveFullStop()
+    {
+        QFETCH(std::string, message);
+        QFETCH(std::string, shown);
+        QCOMPARE(ErrorBoxText(message), shown);
+    }
+
+    void displayIsFoundInEnvironmentOrArguments_data()
+    {
+        QTest::addColumn<QStringList>("environment"); // NAME=value pairs
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("nothing") << QStringList() << QStringList() << false;
+        QTest::newRow("X display") << QStringList{"DISPLAY=:0"} << QStringList() << true;
+        QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QStringList()
+                                 << true;
+        QTest::newRow("Qt platform")
+            << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList() << true;
+        QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << QStringList() << false;
+        QTest::newRow("unrelated variable") << QStringList{"HOME=/root"} << QStringList() << false;
+        QTest::newRow("-platform argument")
+            << QStringList() << QStringList{"-platform", "vnc"} << true;
+        QTest::newRow("other argument") << QStringList() << QStringList{"-maximized"} << false;
+    }
+    void displayIsFoundInEnvironmentOrArguments()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, available);
+        std::map<std::string, std::string> variables;
+        for (const QString &pair : environment)
+            variables[pair.section('=', 0, 0).toStdString()] = pair.section('=', 1).toStdString();
+        std::vector<std::string> argumentList;
+        for (const QString &argument : arguments)
+            argumentList.push_back(argument.toStdString());
+        const auto lookUp = [&](const char *name) {
+            const auto found = variables.find(name);
+            return found == variables.end() ? std::string() : found->second;
+        };
+        QCOMPARE(DisplayAvailable(lookUp, argumentList), available);
+    }
+
+    void showStateComesFromLauncherArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<ShowState>("state");
+        QTest::newRow("none") << QStringList() << ShowState::Normal;
+        QTest::newRow("-maximized") << QStringList{"-maximized"} << ShowState::Maximized;
+        QTest::newRow("--maximized") << QStringList{"--maximized"} << ShowState::Maximized;
+        QTest::newRow("-iconic") << QStringList{"-iconic"} << ShowState::Minimized;
+        QTest::newRow("--iconic") << QStringList{"--iconic"} << ShowState::Minimized;
+        QTest::newRow("-minimized") << QStringList{"-minimized"} << ShowState::Minimized;
+        QTest::newRow("last wins") << QStringList{"-iconic", "-maximized"} << ShowState::Maximized;
+        QTest::newRow("unknown ignored") << QStringList{"file.txt", "-x"} << ShowState::Normal;
+        QTest::newRow("case matters") << QStringList{"-MAXIMIZED"} << ShowState::Normal;
+        QTest::newRow("three dashes") << QStringList{"---maximized"} << ShowState::Normal;
+    }
+    void showStateComesFromLauncherArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(ShowState, state);
+        std::vector<std::string> argumentList;
+        for (const QString &argument : arguments)
+            argumentList.push_back(argument.toStdString());
+        QCOMPARE(ShowStateFromArguments(argumentList), state);
+    }
+
+    void decimalSeparatorFollowsLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ',';
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << ',';
+        QTest::newRow("C") << QLocale::c() << '.';
+        // The Arabic decimal separator does not fit in one byte of number text.
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << '.';
+    }
+    void decimalSeparatorFollowsLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(char, separator);
+        QCOMPARE(DecimalSeparatorOf(locale), separator);
+    }
+
+    void fontRequestsCarryTheirSubstitutes_data()
+    {
+        QTest::addColumn<std::string>("name");
+        QTest::addColumn<QStringList>("families");
+        QTest::newRow("Kristen ITC") << std::string("Kristen ITC")
+                                     << QStringList{"Kristen ITC", "Comic Neue", "Comic Sans MS"};
+        QTest::newRow("MS Sans Serif")
+            << std::string("MS Sans Serif")
+            << QStringList{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+        QTest::newRow("no substitutes") << std::string("Arial") << QStringList{"Arial"};
+    }
+    void fontRequestsCarryTheirSubstitutes()
+    {
+        QFETCH(std::string, name);
+        QFETCH(QStringList, families);
+        QCOMPARE(FontFamilies(name), families);
+        const QFont font = ToQFont({.Name = name, .PixelHeight = 11, .Bold = true});
+        QCOMPARE(font.families(), families);
+        QCOMPARE(font.pixelSize(), 11);
+        QVERIFY(font.bold());
+    }
+};
+
+QTEST_APPLESS_MAIN(PlatformRulesTest)
+#include "PlatformRulesTest.moc"

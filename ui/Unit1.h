@@ -1,0 +1,35 @@
+#pragma once
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TTrackBar.h"
+
+// The main window: the coast chart on its client area, the picture, two sliders, two buttons
+// and three edit boxes. Its layout is in Unit1Layout.cpp.
+class TForm1 : public TForm
+{
+  public:
+    TEdit *EditBoxMaxAmp = nullptr;
+    TEdit *EditBoxWaveHeight = nullptr;
+    TButton *ButtonPlotBeachAngles = nullptr;
+    TButton *ButtonClear = nullptr;
+    TTrackBar *TrackBarWaveHeight = nullptr;
+    TTrackBar *TrackBarWindDirection = nullptr;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TEdit *EditBoxSwellDirection = nullptr;
+    TImage *Image1 = nullptr;
+
+    void ButtonPlotBeachAnglesClick(TObject *Sender);
+    void ButtonClearClick(TObject *Sender);
+    void FormShow(TObject *Sender);
+    void TrackBarWindDirectionChange(TObject *Sender);
+    void TrackBarWaveHeightChange(TObject *Sender);
+
+    TForm1();
+};
+
+extern TForm1 *Form1;

@@ -1,0 +1,100 @@
+#include "Unit1Layout.h"
+
+namespace {
+
+// Label and button captions are drawn in this face; edit boxes and sliders take the window's.
+TFont KristenBold(TColor colour)
+{
+    return {.Name = "Kristen ITC", .PixelHeight = 11, .Bold = true, .Color = colour};
+}
+
+} // namespace
+
+// clang-format off
+// The sizes of the labels are those of their captions in their font at 96 pixels per inch; the
+// labels size themselves to their captions when the window is built.
+const FormDescription Form1Layout = {
+    .Caption = "TORVALE",
+    .Left = 91,
+    .Top = 93,
+    .Width = 845,
+    .Height = 639,
+    .Color = clNavy,
+    .Font = {.Name = "MS Sans Serif", .PixelHeight = 11, .Bold = false, .Color = clWindowText},
+    .Icon = ":/icon.xpm",
+    .OnShow = "FormShow",
+    .Controls = {
+        {.Name = "Label1",
+         .Kind = ControlKind::Label,
+         .Left = 8, .Top = 552, .Width = 205, .Height = 16,
+         .Caption = "Maximum Wave Height On Shore",
+         .Font = KristenBold(clWhite),
+         .Color = clActiveCaption,
+         .AccessibleName = "Heading for the largest wave height on shore"},
+        {.Name = "Label2",
+         .Kind = ControlKind::Label,
+         .Left = 472, .Top = 472, .Width = 192, .Height = 16,
+         .Caption = "Maxiumum Wave Height at Sea",
+         .Font = KristenBold(clWhite),
+         .AccessibleName = "Heading for the wave height at sea"},
+        {.Name = "Label3",
+         .Kind = ControlKind::Label,
+         .Left = 480, .Top = 360, .Width = 171, .Height = 16,
+         .Caption = "Swell Direction In Degrees",
+         .Font = KristenBold(clWhite),
+         .AccessibleName = "Heading for the swell direction in degrees"},
+        {.Name = "Image1",
+         .Kind = ControlKind::Image,
+         .Left = 280, .Top = 16, .Width = 537, .Height = 249,
+         .Picture = ":/picture.jpg",
+         .AccessibleName = "Surfer in a breaking wave at sunset"},
+        {.Name = "TrackBarWaveHeight",
+         .Kind = ControlKind::TrackBar,
+         .Left = 448, .Top = 488, .Width = 225, .Height = 45,
+         .TabOrder = 4,
+         .Min = 0, .Max = 30, .Position = 0,
+         .Frequency = 1,
+         .OnChange = "TrackBarWaveHeightChange",
+         .AccessibleName = "Wave height at sea"},
+        {.Name = "EditBoxMaxAmp",
+         .Kind = ControlKind::Edit,
+         .Left = 56, .Top = 576, .Width = 81, .Height = 21,
+         .TabOrder = 0,
+         .AccessibleName = "Largest wave height on shore"},
+        {.Name = "ButtonPlotBeachAngles",
+         .Kind = ControlKind::Button,
+         .Left = 416, .Top = 280, .Width = 169, .Height = 25,
+         .Caption = "plot beach bearings",
+         .Font = KristenBold(clNavy),
+         .TabOrder = 2,
+         .OnClick = "ButtonPlotBeachAnglesClick",
+         .AccessibleName = "Plot beach bearings"},
+        {.Name = "ButtonClear",
+         .Kind = ControlKind::Button,
+         .Left = 608, .Top = 280, .Width = 81, .Height = 25,
+         .Caption = "clear",
+         .Font = KristenBold(clWindowText),
+         .TabOrder = 3,
+         .OnClick = "ButtonClearClick",
+         .AccessibleName = "Clear chart"},
+        {.Name = "TrackBarWindDirection",
+         .Kind = ControlKind::TrackBar,
+         .Left = 424, .Top = 376, .Width = 273, .Height = 45,
+         .TabOrder = 5,
+         .Min = 180, .Max = 300, .Position = 185,
+         .Frequency = 1,
+         .OnChange = "TrackBarWindDirectionChange",
+         .AccessibleName = "Swell direction in degrees"},
+        {.Name = "EditBoxSwellDirection",
+         .Kind = ControlKind::Edit,
+         .Left = 512, .Top = 408, .Width = 97, .Height = 21,
+         .TabOrder = 6,
+         .AccessibleName = "Swell direction in degrees, as a number"},
+        {.Name = "EditBoxWaveHeight",
+         .Kind = ControlKind::Edit,
+         .Left = 520, .Top = 520, .Width = 81, .Height = 21,
+         .TabOrder = 1,
+         .AccessibleName = "Wave height at sea, as a number"},
+    },
+};
+// clang-format on
