@@ -13,7 +13,7 @@ test: build
 
 bench: build
 	cmake --build $(BUILD_DIR) --target benches -j $(JOBS)
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; "$$b"; done
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)

@@ -12,12 +12,13 @@ class BenchModel : public QObject
 
     volatile ColourValue Sink = 0;
 
-private slots:
+  private slots:
     void initTestCase() { InitCoastModel(); }
 
     void initCoastModel()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             InitCoastModel();
         }
         QCOMPARE(SegmentMidpoints[CompassCentreSlot], (CoastPoint{90, 260}));
@@ -27,7 +28,8 @@ private slots:
     {
         SwellDirection = 270;
         SeaWaveHeight = 30;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             EvaluateShoreHeights();
         }
         QVERIFY(MaxShoreHeight > 14.9 && MaxShoreHeight < 15.0);
@@ -37,7 +39,8 @@ private slots:
     void sweepAllSliderPositions()
     {
         ColourValue mix = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             for (int direction = 180; direction <= 300; ++direction) {
                 for (int height = 0; height <= 30; ++height) {
                     SwellDirection = direction;

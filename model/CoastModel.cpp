@@ -41,7 +41,8 @@ void InitCoastModel()
         const CoastPoint a = BeachPoints[i];
         const CoastPoint b = BeachPoints[i + 1];
         SegmentMidpoints[i] = {(a.x + b.x) / 2, (a.y + b.y) / 2};
-        SegmentAngles[i] = std::atan2(static_cast<double>(b.y - a.y), static_cast<double>(b.x - a.x));
+        SegmentAngles[i] =
+            std::atan2(static_cast<double>(b.y - a.y), static_cast<double>(b.x - a.x));
         // The beach faces the right-hand normal of the walk from a to b; the product is kept in
         // extended precision so the stored bearing carries its last bit.
         BeachBearings[i] = static_cast<double>(SegmentAngles[i] * RadiansToDegrees + 180.0L);
