@@ -4,14 +4,21 @@
 #include "PictureView.h"
 #include "TForm.h"
 
+#include <cstdio>
+
 TImage::TImage(TForm &owner)
     : TControl(owner, new PictureView(owner.Surface())), view(static_cast<PictureView *>(Widget()))
 {
 }
 
-void TImage::LoadPicture(const std::string &resourcePath)
+bool TImage::LoadPicture(const std::string &resourcePath)
 {
-    if (!view->Jpeg().LoadFromResource(resourcePath))
-        throw Exception("Cannot read the picture " + resourcePath + ": " + view->Jpeg().Error());
+    const bool loaded = view->Jpeg().LoadFromResource(resourcePath);
+    // The picture is decoration: one that cannot be read leaves the control empty and the
+    // window working.
+    if (!loaded)
+        std::fprintf(stderr, "cannot read the picture %s: %s\n", resourcePath.c_str(),
+                     view->Jpeg().Error().c_str());
     view->update();
+    return loaded;
 }

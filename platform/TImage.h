@@ -10,8 +10,9 @@ class TImage : public TControl
   public:
     explicit TImage(TForm &owner);
 
-    // Loads a JPEG picture built into the program; throws an Exception when it cannot be read.
-    void LoadPicture(const std::string &resourcePath);
+    // Loads a JPEG picture built into the program. One that cannot be read leaves the control
+    // empty (it shows the window's background) and returns false.
+    bool LoadPicture(const std::string &resourcePath);
 
     PictureView &View() const { return *view; }
 
