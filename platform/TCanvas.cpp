@@ -19,6 +19,11 @@ void PreparePainter(QPainter &painter)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // Centres each stroke on its logical pixel when a logical pixel is several device pixels,
+    // so the chart scales as a whole with the screen; at one device pixel it is no shift.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal shift = 0.5 - 0.5 / ratio;
+    painter.translate(shift, shift);
 }
 
 // The area a figure between two corners can touch with a pen of this width, with a margin.
