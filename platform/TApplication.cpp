@@ -99,11 +99,10 @@ TApplication::~TApplication()
 void TApplication::Initialize(int &argc, char **argv)
 {
     if (!QCoreApplication::instance()) {
-        if (!DisplayAvailable(EnvironmentVariable, ArgumentList(argc, argv))) {
-            std::fprintf(stderr,
-                         "%s: no display to open the window on (DISPLAY, "
-                         "WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset)\n",
-                         argc > 0 ? argv[0] : "swellchart");
+        const std::string problem =
+            DisplayProblem(EnvironmentVariable, ArgumentList(argc, argv), XServerAnswers);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "swellchart", problem.c_str());
             std::exit(EXIT_FAILURE);
         }
         ownApplication = std::make_unique<GuardedApplication>(argc, argv);

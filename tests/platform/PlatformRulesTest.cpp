@@ -46,24 +46,40 @@ class PlatformRulesTest : public QObject
     {
         QTest::addColumn<QStringList>("environment"); // NAME=value pairs
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("available");
-        QTest::newRow("nothing") << QStringList() << QStringList() << false;
-        QTest::newRow("X display") << QStringList{"DISPLAY=:0"} << QStringList() << true;
-        QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QStringList()
-                                 << true;
+        QTest::addColumn<QString>("answering"); // the X display that has a server, if any
+        QTest::addColumn<QString>("problem");   // what the one line says; empty: can start
+        const QString unset = "no display to open the window on";
+        const QString silent = "cannot open the display";
+        QTest::newRow("nothing") << QStringList() << QStringList() << ":0" << unset;
+        QTest::newRow("X display") << QStringList{"DISPLAY=:0"} << QStringList() << ":0"
+                                   << "";
+        QTest::newRow("X display nobody answers")
+            << QStringList{"DISPLAY=:7"} << QStringList() << ":0" << silent + " :7";
+        QTest::newRow("-display argument over DISPLAY")
+            << QStringList{"DISPLAY=:7"} << QStringList{"-display", ":0"} << ":0"
+            << "";
+        QTest::newRow("-display argument nobody answers")
+            << QStringList{"DISPLAY=:0"} << QStringList{"-display", ":9"} << ":0" << silent + " :9";
+        QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QStringList() << ""
+                                 << "";
         QTest::newRow("Qt platform")
-            << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList() << true;
-        QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << QStringList() << false;
-        QTest::newRow("unrelated variable") << QStringList{"HOME=/root"} << QStringList() << false;
+            << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList() << ""
+            << "";
+        QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << QStringList() << "" << unset;
+        QTest::newRow("unrelated variable")
+            << QStringList{"HOME=/root"} << QStringList() << "" << unset;
         QTest::newRow("-platform argument")
-            << QStringList() << QStringList{"-platform", "vnc"} << true;
-        QTest::newRow("other argument") << QStringList() << QStringList{"-maximized"} << false;
+            << QStringList() << QStringList{"-platform", "vnc"} << ""
+            << "";
+        QTest::newRow("other argument")
+            << QStringList() << QStringList{"-maximized"} << ":0" << unset;
     }
     void displayIsFoundInEnvironmentOrArguments()
     {
         QFETCH(QStringList, environment);
         QFETCH(QStringList, arguments);
-        QFETCH(bool, available);
+        QFETCH(QString, answering);
+        QFETCH(QString, problem);
         std::map<std::string, std::string> variables;
         for (const QString &pair : environment)
             variables[pair.section('=', 0, 0).toStdString()] = pair.section('=', 1).toStdString();
@@ -74,8 +90,17 @@ class PlatformRulesTest : public QObject
             const auto found = variables.find(name);
             return found == variables.end() ? std::string() : found->second;
         };
-        QCOMPARE(DisplayAvailable(lookUp, argumentList), available);
+        const auto answers = [&](const std::string &display) {
+            return QString::fromStdString(display) == answering;
+        };
+        const QString said = QString::fromStdString(DisplayProblem(lookUp, argumentList, answers));
+        if (problem.isEmpty())
+            QCOMPARE(said, QString());
+        else
+            QVERIFY2(said.startsWith(problem), qPrintable(said));
     }
+
+    void noServerAnswersOnAnUnusedDisplay() { QVERIFY(!XServerAnswers(":31999")); }
 
     void showStateComesFromLauncherArguments_data()
     {
