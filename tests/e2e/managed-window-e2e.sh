@@ -2,6 +2,7 @@
 # Opens the real window on a private X server under a window manager (openbox), checks that its
 # outer frame is 845 x 639 at (91, 93), that scroll bars appear when the window is made smaller
 # than its controls, and that closing it from the window manager ends the program with code 0.
+# Then starts it maximised and minimised, as a launcher may ask.
 #
 # usage: managed-window-e2e.sh PROGRAM CLOSE-WINDOW-HELPER OUTPUT-DIR
 #
@@ -108,6 +109,37 @@ check_scroll_bars() {
     expect_other_colour "horizontal scroll bar" "${BOTTOM_EDGE_POINT%,*}" "${BOTTOM_EDGE_POINT#*,}" "$NAVY"
 }
 
+# Waits until the window's property PROPERTY (as xprop prints it) shows every one of WORDS.
+wait_property() {
+    local property=$1 value=""
+    shift
+    for _ in $(seq 1 "$FIT_WAIT_TICKS"); do
+        value=$(timeout "$X_CALL_LIMIT" xprop -id "$window_id" "$property" 2>/dev/null) || true
+        local word missing=0
+        for word in "$@"; do
+            grep -q -- "$word" <<<"$value" || missing=1
+        done
+        [ "$missing" -eq 1 ] || return 0
+        sleep 0.2
+    done
+    check_failed "$property of the window: expected $*, seen ${value:-nothing}"
+}
+
+# A launcher can ask for the window to start maximised or minimised.
+check_start_state() {
+    start_program -maximized
+    wait_window
+    checks=$((checks + 1))
+    wait_property _NET_WM_STATE _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ
+    close_window
+
+    start_program -iconic
+    wait_window any
+    checks=$((checks + 1))
+    wait_property WM_STATE "window state: Iconic"
+    close_window
+}
+
 main() {
     require_tools
     start_display
@@ -119,6 +151,7 @@ main() {
     check_background_at_edges
     check_scroll_bars
     close_window
+    check_start_state
     finish
 }
 

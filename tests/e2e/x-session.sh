@@ -92,13 +92,14 @@ start_display() {
     die "Xvfb did not report a display within $((XVFB_WAIT_TICKS / 5)) s"
 }
 
+# start_program [ARGUMENT...]
 start_program() {
-    mkdir -m 700 "$work/runtime"
+    mkdir -p -m 700 "$work/runtime"
     # The xcb platform on our own server, at one device pixel per pixel whatever the caller's
     # session asked for.
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI -u WAYLAND_DISPLAY \
         QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$work/runtime" \
-        "$program" >"$output_dir/$E2E_NAME.log" 2>&1 &
+        "$program" "$@" >>"$output_dir/$E2E_NAME.log" 2>&1 &
     program_pid=$!
 }
 
@@ -109,19 +110,22 @@ reap_program() {
     program_pid=""
 }
 
+# wait_window [any]: waits for the program's visible window, or with "any" for its window whether
+# it is shown on the screen or not (a minimised one).
 wait_window() {
-    local found
+    local found visible=(--onlyvisible)
+    [ "${1:-}" != any ] || visible=()
     for _ in $(seq 1 "$WINDOW_WAIT_TRIES"); do
         if ! kill -0 "$program_pid" 2>/dev/null; then
             reap_program
             die "the program ended with code $exit_code before its window appeared" \
                 "(log: $output_dir/$E2E_NAME.log)"
         fi
-        found=$(timeout 2 xdotool search --sync --onlyvisible --name "^${WINDOW_TITLE}\$" \
+        found=$(timeout 2 xdotool search --sync "${visible[@]}" --name "^${WINDOW_TITLE}\$" \
             2>/dev/null) || true
         if [ -n "$found" ]; then
             [ "$(wc -l <<<"$found")" -eq 1 ] ||
-                die "expected one visible window titled \"$WINDOW_TITLE\", found $(wc -l <<<"$found")"
+                die "expected one window titled \"$WINDOW_TITLE\", found $(wc -l <<<"$found")"
             window_id=$found
             return 0
         fi
