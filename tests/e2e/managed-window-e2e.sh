@@ -2,7 +2,8 @@
 # Opens the real window on a private X server under a window manager (openbox), checks that its
 # outer frame is 845 x 639 at (91, 93), that scroll bars appear when the window is made smaller
 # than its controls, and that closing it from the window manager ends the program with code 0.
-# Then starts it maximised and minimised, as a launcher may ask.
+# On the way it types into the window to find where the keyboard focus starts; then it starts the
+# window maximised and minimised, as a launcher may ask.
 #
 # usage: managed-window-e2e.sh PROGRAM CLOSE-WINDOW-HELPER OUTPUT-DIR
 #
@@ -109,6 +110,34 @@ check_scroll_bars() {
     expect_other_colour "horizontal scroll bar" "${BOTTOM_EDGE_POINT%,*}" "${BOTTOM_EDGE_POINT#*,}" "$NAVY"
 }
 
+# dark_pixels X Y W H: how many pixels of that part of the last grabbed client area are dark.
+dark_pixels() {
+    timeout "$X_CALL_LIMIT" convert -size "${client_width}x${client_height}" -depth 8 \
+        "rgb:$work/client.rgb" -crop "${3}x${4}+${1}+${2}" +repage -colorspace Gray \
+        -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info: ||
+        die "convert could not read the screenshot"
+}
+
+# The keyboard starts in the largest-height edit box: what the user types first lands there. An
+# empty box shows at most its blinking text cursor; three typed digits darken far more pixels.
+readonly EDIT_BOX_INSIDE="58 578 77 17" # EditBoxMaxAmp at (56, 576), inside its frame
+readonly CURSOR_PIXELS=20
+check_initial_focus() {
+    local before after
+    # shellcheck disable=SC2086
+    before=$(dark_pixels $EDIT_BOX_INSIDE)
+    [ "$before" -le "$CURSOR_PIXELS" ] ||
+        die "the edit box at (56, 576) is not empty at start-up ($before dark pixels)"
+    timeout "$X_CALL_LIMIT" xdotool type --delay 50 "888" || die "xdotool could not type"
+    take_screenshot typed
+    # shellcheck disable=SC2086
+    after=$(dark_pixels $EDIT_BOX_INSIDE)
+    checks=$((checks + 1))
+    [ "$after" -gt $((CURSOR_PIXELS * 2)) ] ||
+        check_failed "typing at start-up left the edit box at (56, 576) empty ($after dark" \
+            "pixels): the keyboard focus is elsewhere"
+}
+
 # Waits until the window's property PROPERTY (as xprop prints it) shows every one of WORDS.
 wait_property() {
     local property=$1 value=""
@@ -149,6 +178,7 @@ main() {
     check_frame
     take_screenshot managed
     check_background_at_edges
+    check_initial_focus
     check_scroll_bars
     close_window
     check_start_state
