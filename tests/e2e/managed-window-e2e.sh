@@ -7,7 +7,7 @@
 #
 # usage: managed-window-e2e.sh PROGRAM CLOSE-WINDOW-HELPER OUTPUT-DIR
 #
-# OUTPUT-DIR receives managed.png, shrunk.png (the client area as seen on the screen) and
+# OUTPUT-DIR receives managed.png, typed.png, shrunk.png (the client area as seen on the screen) and
 # e2e_managed_window.log.
 set -euo pipefail
 
