@@ -98,9 +98,9 @@ TApplication::~TApplication()
 
 void TApplication::Initialize(int &argc, char **argv)
 {
+    const std::vector<std::string> arguments = ArgumentList(argc, argv);
     if (!QCoreApplication::instance()) {
-        const std::string problem =
-            DisplayProblem(EnvironmentVariable, ArgumentList(argc, argv), XServerAnswers);
+        const std::string problem = DisplayProblem(EnvironmentVariable, arguments, XServerAnswers);
         if (!problem.empty()) {
             std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "swellchart", problem.c_str());
             std::exit(EXIT_FAILURE);
@@ -109,7 +109,7 @@ void TApplication::Initialize(int &argc, char **argv)
     }
     QApplication::setQuitOnLastWindowClosed(false);
     Title = ProgramName(argc > 0 ? argv[0] : nullptr);
-    showState = ShowStateFromArguments(ArgumentList(argc, argv));
+    showState = ShowStateFromArguments(arguments);
     FollowLocaleDecimalSeparator();
 }
 

@@ -24,8 +24,6 @@ TLabel::TLabel(TForm &owner)
 
 void TLabel::Adjust()
 {
-    if (!AutoSize)
-        return;
     const QFontMetrics metrics(label->font());
     const QSize fitted(metrics.horizontalAdvance(label->text()), metrics.height());
     if (label->size() != fitted)

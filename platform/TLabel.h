@@ -11,7 +11,6 @@ class TLabel : public TControl
     explicit TLabel(TForm &owner);
 
     Property<std::string> Caption;
-    bool AutoSize = true;
 
   protected:
     void Adjust() override;
