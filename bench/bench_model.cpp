@@ -46,9 +46,8 @@ class BenchModel : public QObject
                     SwellDirection = direction;
                     SeaWaveHeight = height;
                     EvaluateShoreHeights();
-                    const auto top = static_cast<std::int32_t>(MaxShoreHeight);
                     for (int i = 0; i < SegmentCount; ++i)
-                        mix ^= HeightColour(top, static_cast<std::int32_t>(ShoreHeights[i]));
+                        mix ^= SegmentColour(MaxShoreHeight, ShoreHeights[i]);
                 }
             }
         }

@@ -36,3 +36,9 @@ ColourValue HeightColour(std::int32_t maxHeight, std::int32_t height)
         return Pack(255, 0, v - 1280);
     return Pack(255, std::min<std::int64_t>(v - 1536, 255), 255);
 }
+
+ColourValue SegmentColour(double maxShoreHeight, double shoreHeight)
+{
+    return HeightColour(static_cast<std::int32_t>(maxShoreHeight),
+                        static_cast<std::int32_t>(shoreHeight));
+}

@@ -109,13 +109,12 @@ void WriteShoreTable(const TableOptions &options, std::ostream &out)
     SeaWaveHeight = options.height;
     EvaluateShoreHeights();
 
-    const auto maxLevel = static_cast<std::int32_t>(MaxShoreHeight);
     out << "segment,bearing,offset,height,level,colour\n";
     for (int i = 0; i < SegmentCount; ++i) {
         const auto level = static_cast<std::int32_t>(ShoreHeights[i]);
         out << i << ',' << ShortestText(BeachBearings[i]) << ',' << ShortestText(BearingOffsets[i])
             << ',' << ShortestText(ShoreHeights[i]) << ',' << level << ','
-            << ColourText(HeightColour(maxLevel, level)) << '\n';
+            << ColourText(SegmentColour(MaxShoreHeight, ShoreHeights[i])) << '\n';
     }
 }
 

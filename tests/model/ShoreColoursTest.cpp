@@ -78,8 +78,7 @@ void ShoreColoursTest::segmentColours()
     QCOMPARE(maxLevel, truncatedMax);
     const auto expected = static_cast<ColourValue>(red | green << 8 | blue << 16);
     for (int segment : segments) {
-        const auto level = static_cast<std::int32_t>(ShoreHeights[segment]);
-        QVERIFY2(HeightColour(maxLevel, level) == expected,
+        QVERIFY2(SegmentColour(MaxShoreHeight, ShoreHeights[segment]) == expected,
                  qPrintable(QStringLiteral("segment %1").arg(segment)));
     }
 }
