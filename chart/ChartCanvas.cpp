@@ -1,0 +1,3 @@
+#include "CoastChart.h"
+
+TCanvas *ChartCanvas = nullptr;

@@ -1,0 +1,84 @@
+#include "CoastChart.h"
+#include "CoastModel.h"
+#include "TCanvas.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int LongStroke = 50;
+constexpr int ShortStroke = 35;
+constexpr int HubRadius = 6;
+
+// The arrow's tips: the sine and cosine of the stored angle are taken, and the tip worked out,
+// in extended precision; only the final truncation toward zero rounds. Double arithmetic puts
+// several tips (at 240, 270 and 300 degrees) one pixel off.
+CoastPoint Tip(const CoastPoint &centre, int length, double angle, int towards)
+{
+    const long double reach = static_cast<long double>(towards) * length;
+    const long double sine = std::sin(static_cast<long double>(angle));
+    const long double cosine = std::cos(static_cast<long double>(angle));
+    return {static_cast<std::int32_t>(centre.x - reach * sine),
+            static_cast<std::int32_t>(centre.y - reach * cosine)};
+}
+
+// Towards where the swell travels.
+CoastPoint Head(const CoastPoint &centre, int length, double angle)
+{
+    return Tip(centre, length, angle, +1);
+}
+
+// Back towards where the swell comes from.
+CoastPoint Tail(const CoastPoint &centre, int length, double angle)
+{
+    return Tip(centre, length, angle, -1);
+}
+
+void StrokeTo(TCanvas &canvas, const CoastPoint &from, const CoastPoint &to)
+{
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+}
+
+} // namespace
+
+void DrawSwellArrow()
+{
+    TCanvas &canvas = *ChartCanvas;
+    // The arrow stands at a fixed place on the window, not on the coast: no chart offset.
+    const CoastPoint centre = SegmentMidpoints[CompassCentreSlot];
+    const double previous = PreviousSwellAngle;
+    const double angle = SwellAngle;
+
+    // Rub out the last arrow in the background colour. The first stroke keeps whatever width
+    // the last drawing left, which is never narrower than the 1-pixel line it covers.
+    canvas.Pen.Color = clNavy;
+    StrokeTo(canvas, centre, Head(centre, LongStroke, previous));
+    canvas.Pen.Width = 3;
+    StrokeTo(canvas, centre, Head(centre, ShortStroke, previous));
+    canvas.Pen.Width = 1;
+    StrokeTo(canvas, centre, Tail(centre, LongStroke, previous));
+    canvas.Pen.Width = 3;
+    StrokeTo(canvas, centre, Tail(centre, ShortStroke, previous));
+    canvas.Pen.Width = 1;
+
+    canvas.Pen.Color = clFuchsia;
+    StrokeTo(canvas, centre, Head(centre, LongStroke, angle));
+    canvas.Pen.Width = 3;
+    StrokeTo(canvas, centre, Head(centre, ShortStroke, angle));
+    canvas.Pen.Width = 1;
+
+    canvas.Pen.Color = clBlack;
+    StrokeTo(canvas, centre, Tail(centre, LongStroke, angle));
+    canvas.Pen.Width = 3;
+    StrokeTo(canvas, centre, Tail(centre, ShortStroke, angle));
+    canvas.Pen.Width = 1;
+
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = clWhite;
+    canvas.Ellipse(centre.x - HubRadius, centre.y - HubRadius, centre.x + HubRadius,
+                   centre.y + HubRadius);
+
+    PreviousSwellAngle = angle;
+}
