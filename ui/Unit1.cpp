@@ -1,7 +1,11 @@
 #include "Unit1.h"
 
+#include "CoastChart.h"
 #include "CoastModel.h"
 #include "FormReader.h"
+#include "NumberText.h"
+#include "ShoreHeights.h"
+#include "TApplication.h"
 #include "Unit1Layout.h"
 
 TForm1 *Form1 = nullptr;
@@ -28,17 +32,54 @@ TForm1::TForm1()
     Label3 = FindControl<TLabel>("Label3");
     EditBoxSwellDirection = FindControl<TEdit>("EditBoxSwellDirection");
     Image1 = FindControl<TImage>("Image1");
+    // The chart draws on this window's surface and nowhere else.
+    ChartCanvas = Canvas;
 }
 
-void TForm1::ButtonPlotBeachAnglesClick(TObject *) {}
+void TForm1::ButtonPlotBeachAnglesClick(TObject *)
+{
+    PlotBeachAngles();
+}
 
-void TForm1::ButtonClearClick(TObject *) {}
+void TForm1::ButtonClearClick(TObject *)
+{
+    Refresh();
+}
 
 void TForm1::FormShow(TObject *)
 {
     InitCoastModel();
+    // The sliders raise no change when the window is built, yet they already show a swell and a
+    // height; the model starts from what they show, so moving one slider alone gives the picture
+    // of both. Nothing is drawn and the arrow on screen is still the one at angle 0 (none).
+    SwellDirection = Form1->TrackBarWindDirection->Position;
+    SwellAngle = SwellArrowAngle(SwellDirection);
+    SeaWaveHeight = Form1->TrackBarWaveHeight->Position;
 }
 
-void TForm1::TrackBarWindDirectionChange(TObject *) {}
+void TForm1::TrackBarWindDirectionChange(TObject *)
+{
+    SwellDirection = Form1->TrackBarWindDirection->Position;
+    SwellAngle = SwellArrowAngle(SwellDirection);
+    DrawSwellArrow();
+    UpdateShoreHeights();
+    // Read again after the update: a slider move let in by the update may have changed it.
+    Form1->EditBoxSwellDirection->Text = FloatToStr(SwellDirection);
+}
 
-void TForm1::TrackBarWaveHeightChange(TObject *) {}
+void TForm1::TrackBarWaveHeightChange(TObject *)
+{
+    SeaWaveHeight = Form1->TrackBarWaveHeight->Position;
+    Form1->EditBoxWaveHeight->Text = FloatToStr(SeaWaveHeight);
+    UpdateShoreHeights();
+}
+
+void UpdateShoreHeights()
+{
+    // Lets waiting repaints and further slider moves in first, so the heights below come from
+    // the newest slider values.
+    Application->ProcessMessages();
+    EvaluateShoreHeights();
+    Form1->EditBoxMaxAmp->Text = FloatToStr(MaxShoreHeight);
+    ColourShoreline();
+}

@@ -33,3 +33,7 @@ class TForm1 : public TForm
 };
 
 extern TForm1 *Form1;
+
+// Dispatches the events waiting now, works out the shore heights for the model's swell and sea
+// height, shows the largest and colours the water's edge by height. Both sliders end in it.
+void UpdateShoreHeights();
