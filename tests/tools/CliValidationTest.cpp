@@ -1,0 +1,187 @@
+// Malformed command lines given to the real swellchart-cli: each is refused with exit status 2,
+// exactly one line on standard error naming the argument at fault, nothing on standard output,
+// and no file left behind where one was asked for. Every subcommand adds its rows to the same
+// tables.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Stands for the test's own temporary folder in the rows' arguments.
+const QString Folder = QStringLiteral("{dir}");
+
+struct CliRun
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun Run(QStringList arguments, const QString &folder)
+{
+    arguments.replaceInStrings(Folder, folder);
+    QProcess process;
+    process.start(QStringLiteral(SWELLCHART_CLI), arguments);
+    CliRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+void Refused(const char *name, const QStringList &arguments, const QString &named,
+             const QString &leftFile = QString())
+{
+    QTest::newRow(name) << arguments << named << leftFile;
+}
+
+void TableRefusals()
+{
+    const QString table = QStringLiteral("table");
+    Refused("table: height without value", {table, "--height"}, "--height");
+    Refused("table: direction without value", {table, "--height", "3", "--direction"},
+            "--direction");
+    Refused("table: empty height after =", {table, "--height="}, "--height");
+    Refused("table: empty direction", {table, "--direction", ""}, "--direction");
+    Refused("table: word", {table, "--height", "deep"}, "--height");
+    Refused("table: trailing letter", {table, "--height", "5x"}, "--height");
+    Refused("table: leading space", {table, "--height", " 5"}, "--height");
+    Refused("table: plus sign", {table, "--direction", "+270"}, "--direction");
+    Refused("table: hexadecimal", {table, "--height", "0x10"}, "--height");
+    Refused("table: infinity", {table, "--height", "inf"}, "--height");
+    Refused("table: not a number", {table, "--direction", "nan"}, "--direction");
+    Refused("table: decimal comma", {table, "--direction", "1,5"}, "--direction");
+    Refused("table: Arabic-Indic digit", {table, "--direction", QString::fromUtf8("٣")},
+            "--direction");
+    Refused("table: negative height", {table, "--height", "-1"}, "--height");
+    Refused("table: height just above 1000", {table, "--height", "1000.0000000001"}, "--height");
+    Refused("table: direction below 0", {table, "--direction", "-0.5"}, "--direction");
+    Refused("table: direction above 360", {table, "--direction", "360.5"}, "--direction");
+    Refused("table: overflow", {table, "--height", "1e999"}, "--height");
+    Refused("table: negative overflow", {table, "--direction", "-1e999"}, "--direction");
+    Refused("table: tiny with a tail", {table, "--height", "1e-999x"}, "--height");
+    Refused("table: height twice", {table, "--height", "5", "--height", "6"}, "--height");
+    Refused("table: direction twice, = and space", {table, "--direction=270", "--direction", "270"},
+            "--direction");
+    Refused("table: unknown option", {table, "--wind", "5"}, "'wind'");
+    Refused("table: unknown short option", {table, "-x"}, "'x'");
+    Refused("table: line break in an option", {table, "--wi\nnd"}, "'wi?nd'");
+    Refused("table: line break in a value", {table, "--height", "5\n6"}, "'5?6'");
+    Refused("table: stray word", {table, "extra"}, "'extra'");
+    Refused("table: second value", {table, "--height", "5", "6"}, "'6'");
+    Refused("table: word after --", {table, "--", "5"}, "'5'");
+    Refused("table: value for help", {table, "--help=1"}, "'--help'");
+}
+
+void SweepRefusals()
+{
+    const QString sweep = QStringLiteral("sweep");
+    const QString png = Folder + "/heat.png";
+    Refused("sweep: height without value", {sweep, "--height"}, "--height");
+    Refused("sweep: output without value", {sweep, "--output"}, "--output");
+    Refused("sweep: word", {sweep, "--height", "deep"}, "--height");
+    Refused("sweep: height above the slider", {sweep, "--height", "31"}, "--height");
+    Refused("sweep: negative height", {sweep, "--height", "-1"}, "--height");
+    Refused("sweep: unknown option", {sweep, "--direction", "270"}, "'direction'");
+    Refused("sweep: stray word", {sweep, "extra"}, "'extra'");
+    Refused("sweep: bad height, no file left", {sweep, "--output", png, "--height", "31"},
+            "--height", "heat.png");
+    Refused("sweep: unknown option, no file left", {sweep, "--output", png, "--wind", "5"},
+            "'wind'", "heat.png");
+    Refused("sweep: stray word, no file left", {sweep, "--output", png, "extra"}, "'extra'",
+            "heat.png");
+    Refused("sweep: output twice, no file left",
+            {sweep, "--output", png, "--output", Folder + "/other.png"}, "--output", "heat.png");
+}
+
+} // namespace
+
+class CliValidationTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void refusesMalformedCommandLines_data();
+    void refusesMalformedCommandLines();
+    void acceptsTheEdgesOfTheRanges_data();
+    void acceptsTheEdgesOfTheRanges();
+};
+
+void CliValidationTest::refusesMalformedCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("leftFile"); // in the temporary folder; must not exist afterwards
+
+    TableRefusals();
+    SweepRefusals();
+}
+
+void CliValidationTest::refusesMalformedCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QFETCH(QString, leftFile);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const CliRun run = Run(arguments, folder.path());
+
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QVERIFY2(run.err.count('\n') == 1 && run.err.endsWith('\n'), run.err.constData());
+    QVERIFY2(run.err.contains(named.toUtf8()), run.err.constData());
+    if (!leftFile.isEmpty())
+        QVERIFY2(!QFile::exists(folder.filePath(leftFile)), qPrintable(leftFile));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Values at the ends of a range, or that round into it, run and print the same as the value they
+// stand for: a number too small for a double is zero.
+void CliValidationTest::acceptsTheEdgesOfTheRanges_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("sameAs");
+
+    const QString table = QStringLiteral("table");
+    QTest::newRow("table: height underflows to 0")
+        << QStringList{table, "--height", "1e-999"} << QStringList{table, "--height", "0"};
+    QTest::newRow("table: negative height underflows to -0")
+        << QStringList{table, "--height", "-1e-999"} << QStringList{table, "--height", "-0"};
+    QTest::newRow("table: direction underflows to 0")
+        << QStringList{table, "--direction", "1e-99999", "--height", "30"}
+        << QStringList{table, "--direction", "0", "--height", "30"};
+    QTest::newRow("table: highest height")
+        << QStringList{table, "--height", "1e3"} << QStringList{table, "--height", "1000"};
+    QTest::newRow("table: highest direction, = form")
+        << QStringList{table, "--direction=360", "--height=7"}
+        << QStringList{table, "--direction", "360", "--height", "7"};
+    QTest::newRow("table: single-dash long options")
+        << QStringList{table, "-direction", "270", "-height", "30"}
+        << QStringList{table, "--direction", "270", "--height", "30"};
+}
+
+void CliValidationTest::acceptsTheEdgesOfTheRanges()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, sameAs);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const CliRun run = Run(arguments, folder.path());
+    const CliRun reference = Run(sameAs, folder.path());
+
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(reference.status, 0);
+    QVERIFY(!run.out.isEmpty());
+    QCOMPARE(run.out, reference.out);
+}
+
+QTEST_GUILESS_MAIN(CliValidationTest)
+#include "CliValidationTest.moc"
