@@ -3,7 +3,7 @@
 #include "CliCommand.h"
 #include "CoastModel.h"
 #include "HeightColour.h"
-#include "NumberArgument.h"
+#include "NumberOption.h"
 #include "ShoreHeights.h"
 #include "ShortestText.h"
 
@@ -36,29 +36,6 @@ TableArguments Failure(std::string message)
     arguments.outcome = TableArguments::Outcome::Error;
     arguments.error = std::move(message);
     return arguments;
-}
-
-// Reads one number option; an error names the option. Returns false on error.
-bool ReadOption(const QCommandLineParser &parser, const QCommandLineOption &option, double lowest,
-                double highest, double &value, std::string &error)
-{
-    const QStringList values = parser.values(option);
-    const std::string name = "--" + option.names().first().toStdString();
-    if (values.size() > 1) {
-        error = name + ": given more than once";
-        return false;
-    }
-    if (values.isEmpty())
-        return true;
-
-    const NumberArgument number =
-        ReadNumberArgument(name, values.first().toStdString(), lowest, highest);
-    if (!number.error.empty()) {
-        error = number.error;
-        return false;
-    }
-    value = number.value;
-    return true;
 }
 
 std::string ColourText(ColourValue colour)
@@ -95,9 +72,10 @@ TableArguments ParseTableArguments(const QStringList &arguments)
 
     TableArguments result;
     std::string error;
-    if (!ReadOption(parser, direction, LowestDirection, HighestDirection, result.options.direction,
-                    error) ||
-        !ReadOption(parser, height, LowestHeight, HighestHeight, result.options.height, error))
+    if (!ReadNumberOption(parser, direction, LowestDirection, HighestDirection,
+                          result.options.direction, error) ||
+        !ReadNumberOption(parser, height, LowestHeight, HighestHeight, result.options.height,
+                          error))
         return Failure(error);
     return result;
 }

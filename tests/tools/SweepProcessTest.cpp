@@ -1,0 +1,128 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct ProcessRun
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the real swellchart-cli in folder with no display of any kind in its environment.
+ProcessRun RunWithoutDisplay(const QStringList &arguments, const QString &folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(SWELLCHART_CLI), QStringList{"sweep"} + arguments);
+    ProcessRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QStringList Contents(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+} // namespace
+
+// What only a separate process shows: that the sweep needs no display, which stream gets what,
+// the exit status, and what is left in the folder.
+class SweepProcessTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void csvWithoutDisplay();
+    void pictureWithoutDisplay();
+    void refusalsLeaveNoFile_data();
+    void refusalsLeaveNoFile();
+};
+
+void SweepProcessTest::csvWithoutDisplay()
+{
+    QTemporaryDir folder;
+    const ProcessRun run = RunWithoutDisplay({"--height", "30"}, folder.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.out.count('\n'), 1 + 121);
+    QVERIFY(run.out.startsWith("direction,max,s0,"));
+    QVERIFY(Contents(folder.path()).isEmpty());
+}
+
+void SweepProcessTest::pictureWithoutDisplay()
+{
+    QTemporaryDir folder;
+    // An older picture is replaced whole.
+    QFile old(folder.filePath(QStringLiteral("sweep.png")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("not a picture");
+    old.close();
+
+    const ProcessRun run =
+        RunWithoutDisplay({"--height", "30", "--output", "sweep.png"}, folder.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(Contents(folder.path()), QStringList{"sweep.png"});
+    const QImage image(folder.filePath(QStringLiteral("sweep.png")), "PNG");
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() > 31 && image.height() > 121);
+}
+
+void SweepProcessTest::refusalsLeaveNoFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("bad height") << QStringList{"--height", "40", "--output", "out.png"}
+                                << "--height";
+    QTest::newRow("unknown option")
+        << QStringList{"--colour", "red", "--output", "out.png"} << "colour";
+    QTest::newRow("folder that is a file")
+        << QStringList{"--height", "30", "--output", "plain/out.png"} << "plain/out.png";
+    QTest::newRow("missing folder")
+        << QStringList{"--height", "30", "--output", "nowhere/out.png"} << "nowhere/out.png";
+    QTest::newRow("name of a folder")
+        << QStringList{"--height", "30", "--output", "taken"} << "taken";
+}
+
+void SweepProcessTest::refusalsLeaveNoFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+
+    QTemporaryDir folder;
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken")));
+    const QStringList before = Contents(folder.path());
+
+    const ProcessRun run = RunWithoutDisplay(arguments, folder.path());
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains(named.toUtf8()), run.err.constData());
+    QCOMPARE(Contents(folder.path()), before);
+    QVERIFY(Contents(folder.filePath(QStringLiteral("taken"))).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(SweepProcessTest)
+#include "SweepProcessTest.moc"
