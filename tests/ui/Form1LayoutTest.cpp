@@ -1,6 +1,7 @@
 #include "CoastModel.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
+#include "ModelStateReset.h"
 #include "PictureView.h"
 #include "Unit1.h"
 
@@ -59,16 +60,24 @@ class Form1LayoutTest : public QObject
     QWidget *WidgetOf(const char *name) const { return form->FindAnyControl(name)->Widget(); }
 
   private slots:
-    void initTestCase()
+    // Every test has a window of its own, built as the program builds it and not yet shown, with
+    // the model as it is at start-up.
+    void init()
     {
-        QCOMPARE(BeachPoints[0], (CoastPoint{0, 0}));
+        ResetModelState();
         form = std::make_unique<TForm1>();
         Form1 = form.get();
     }
-    void cleanupTestCase()
+    void cleanup()
     {
         Form1 = nullptr;
         form.reset();
+    }
+
+    bool ShowAndActivate()
+    {
+        form->Show();
+        return QTest::qWaitForWindowActive(form->Window());
     }
 
     void controlsAreLaidOutAsTheTableSays_data()
@@ -244,11 +253,12 @@ class Form1LayoutTest : public QObject
 
     void showingFillsTheCoastAndFocusesTheFirstEditBox()
     {
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form->Window()));
+        QCOMPARE(BeachPoints[0], (CoastPoint{0, 0})); // building the window fills nothing
+        QVERIFY(ShowAndActivate());
         QVERIFY(BeachPoints[0] != (CoastPoint{0, 0})); // FormShow ran InitCoastModel
         QCOMPARE(QApplication::focusWidget(), WidgetOf("EditBoxMaxAmp"));
-        QCOMPARE(SwellDirection, 0.0);
+        // The model starts from what the sliders show.
+        QCOMPARE(SwellDirection, 185.0);
         QCOMPARE(SeaWaveHeight, 0.0);
     }
 
@@ -257,6 +267,7 @@ class Form1LayoutTest : public QObject
         const char *order[] = {
             "EditBoxWaveHeight",     "ButtonPlotBeachAngles", "ButtonClear",  "TrackBarWaveHeight",
             "TrackBarWindDirection", "EditBoxSwellDirection", "EditBoxMaxAmp"};
+        QVERIFY(ShowAndActivate());
         QCOMPARE(QApplication::focusWidget(), WidgetOf("EditBoxMaxAmp"));
         for (const char *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -286,6 +297,7 @@ class Form1LayoutTest : public QObject
         auto *scrollArea = form->Window()->findChild<QScrollArea *>();
         QVERIFY(scrollArea);
         QCOMPARE(scrollArea->widget(), form->Surface());
+        QVERIFY(ShowAndActivate());
         form->Window()->resize(400, 300);
         QTRY_VERIFY(scrollArea->horizontalScrollBar()->isVisible());
         QVERIFY(scrollArea->verticalScrollBar()->isVisible());
