@@ -17,8 +17,7 @@ readonly FRAME_ORIGIN="91,93"
 readonly FRAME_SIZE="845x639"
 readonly NAVY="0,0,128"
 readonly SHRUNK_SIZE=400
-readonly WM_WAIT_TICKS=50 # 0.2 s each
-readonly FIT_WAIT_TICKS=25
+readonly FIT_LIMIT=10 # seconds for the window to settle at a size it was asked for
 
 if [ $# -ne 3 ]; then
     echo "usage: managed-window-e2e.sh PROGRAM CLOSE-WINDOW-HELPER OUTPUT-DIR" >&2
@@ -29,58 +28,35 @@ readonly program=$1 close_helper=$2 output_dir=$3
 # shellcheck source=tests/e2e/x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 
-start_window_manager() {
-    command -v openbox >/dev/null || die "openbox is not installed"
-    mkdir -p "$work/config"
-    XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
-    helper_pids+=($!)
-    for _ in $(seq 1 "$WM_WAIT_TICKS"); do
-        if timeout "$X_CALL_LIMIT" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
-            grep -q 'window id'; then
-            return 0
-        fi
-        sleep 0.2
-    done
-    die "openbox did not take over the display within $((WM_WAIT_TICKS / 5)) s"
-}
-
 # The frame the window manager put round the window: "left right top bottom", or nothing yet.
 frame_extents() {
     timeout "$X_CALL_LIMIT" xprop -id "$window_id" _NET_FRAME_EXTENTS 2>/dev/null |
         sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p'
 }
 
-# The client's absolute place on the screen, from the X server itself (xdotool reports reparented
-# windows relative to their frame on some servers).
-read_absolute_client_geometry() {
-    local info
-    info=$(timeout "$X_CALL_LIMIT" xwininfo -id "$window_id") ||
-        die "xwininfo could not read window $window_id"
-    window_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-    window_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-    client_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
-    client_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
-
 # The program learns its frame after it is first shown and then sizes its client so that the
 # frame measures 845 x 639; wait for that to settle.
+frame_extents_now=""
+frame_outer=""
+frame_is_outer_size() {
+    local left right top bottom
+    frame_extents_now=$(frame_extents)
+    [ -n "$frame_extents_now" ] || return 1
+    read -r left right top bottom <<<"$frame_extents_now"
+    read_absolute_client_geometry
+    frame_outer="$((client_width + left + right))x$((client_height + top + bottom))"
+    [ "$frame_outer" = "$FRAME_SIZE" ]
+}
+
 check_frame() {
-    local extents="" left right top bottom outer origin
-    for _ in $(seq 1 "$FIT_WAIT_TICKS"); do
-        extents=$(frame_extents)
-        if [ -n "$extents" ]; then
-            read -r left right top bottom <<<"$extents"
-            read_absolute_client_geometry
-            outer="$((client_width + left + right))x$((client_height + top + bottom))"
-            [ "$outer" = "$FRAME_SIZE" ] && break
-        fi
-        sleep 0.2
-    done
-    [ -n "$extents" ] || die "openbox set no _NET_FRAME_EXTENTS on window $window_id"
+    local left right top bottom origin
+    poll "$FIT_LIMIT" frame_is_outer_size || true
+    [ -n "$frame_extents_now" ] || die "openbox set no _NET_FRAME_EXTENTS on window $window_id"
+    read -r left right top bottom <<<"$frame_extents_now"
     origin="$((window_x - left)),$((window_y - top))"
     checks=$((checks + 2))
-    [ "$outer" = "$FRAME_SIZE" ] ||
-        check_failed "outer size with the frame: expected $FRAME_SIZE, seen $outer (frame $extents)"
+    [ "$frame_outer" = "$FRAME_SIZE" ] ||
+        check_failed "outer size with the frame: expected $FRAME_SIZE, seen $frame_outer (frame $frame_extents_now)"
     [ "$origin" = "$FRAME_ORIGIN" ] ||
         check_failed "frame origin on the screen: expected ($FRAME_ORIGIN), seen ($origin)"
 }
@@ -97,61 +73,70 @@ check_background_at_edges() {
     done
 }
 
-check_scroll_bars() {
-    timeout "$X_CALL_LIMIT" xdotool windowsize "$window_id" "$SHRUNK_SIZE" "$SHRUNK_SIZE" ||
-        die "xdotool could not resize window $window_id"
-    for _ in $(seq 1 "$FIT_WAIT_TICKS"); do
-        read_absolute_client_geometry
-        [ "${client_width}x${client_height}" = "${SHRUNK_SIZE}x${SHRUNK_SIZE}" ] && break
-        sleep 0.2
-    done
-    take_screenshot shrunk
+client_is_shrunk() {
+    read_absolute_client_geometry
+    [ "${client_width}x${client_height}" = "${SHRUNK_SIZE}x${SHRUNK_SIZE}" ]
+}
+
+scroll_bars_shown() {
     expect_other_colour "vertical scroll bar" "${RIGHT_EDGE_POINT%,*}" "${RIGHT_EDGE_POINT#*,}" "$NAVY"
     expect_other_colour "horizontal scroll bar" "${BOTTOM_EDGE_POINT%,*}" "${BOTTOM_EDGE_POINT#*,}" "$NAVY"
 }
 
-# dark_pixels X Y W H: how many pixels of that part of the last grabbed client area are dark.
-dark_pixels() {
-    timeout "$X_CALL_LIMIT" convert -size "${client_width}x${client_height}" -depth 8 \
-        "rgb:$work/client.rgb" -crop "${3}x${4}+${1}+${2}" +repage -colorspace Gray \
-        -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info: ||
-        die "convert could not read the screenshot"
+check_scroll_bars() {
+    timeout "$X_CALL_LIMIT" xdotool windowsize "$window_id" "$SHRUNK_SIZE" "$SHRUNK_SIZE" ||
+        die "xdotool could not resize window $window_id"
+    poll "$FIT_LIMIT" client_is_shrunk || true
+    settle shrunk scroll_bars_shown
 }
 
 # The keyboard starts in the largest-height edit box: what the user types first lands there. An
 # empty box shows at most its blinking text cursor; three typed digits darken far more pixels.
 readonly EDIT_BOX_INSIDE="58 578 77 17" # EditBoxMaxAmp at (56, 576), inside its frame
 readonly CURSOR_PIXELS=20
+
+edit_box_dark_at_most() {
+    # shellcheck disable=SC2086
+    [ "$(dark_pixels $EDIT_BOX_INSIDE)" -le "$1" ]
+}
+
+edit_box_dark_above() { ! edit_box_dark_at_most "$1"; }
+
+edit_box_empty() {
+    expect "the edit box at (56, 576) is empty at start-up" edit_box_dark_at_most "$CURSOR_PIXELS"
+}
+
+edit_box_typed_into() {
+    expect "typing at start-up darkens the edit box at (56, 576): the keyboard focus is there" \
+        edit_box_dark_above $((CURSOR_PIXELS * 2))
+}
+
+start_up_picture() {
+    check_background_at_edges
+    edit_box_empty
+}
+
 check_initial_focus() {
-    local before after
-    # shellcheck disable=SC2086
-    before=$(dark_pixels $EDIT_BOX_INSIDE)
-    [ "$before" -le "$CURSOR_PIXELS" ] ||
-        die "the edit box at (56, 576) is not empty at start-up ($before dark pixels)"
     timeout "$X_CALL_LIMIT" xdotool type --delay 50 "888" || die "xdotool could not type"
-    take_screenshot typed
-    # shellcheck disable=SC2086
-    after=$(dark_pixels $EDIT_BOX_INSIDE)
-    checks=$((checks + 1))
-    [ "$after" -gt $((CURSOR_PIXELS * 2)) ] ||
-        check_failed "typing at start-up left the edit box at (56, 576) empty ($after dark" \
-            "pixels): the keyboard focus is elsewhere"
+    settle typed edit_box_typed_into
 }
 
 # Waits until the window's property PROPERTY (as xprop prints it) shows every one of WORDS.
-wait_property() {
-    local property=$1 value=""
+window_property=""
+property_shows() {
+    local property=$1 word
     shift
-    for _ in $(seq 1 "$FIT_WAIT_TICKS"); do
-        value=$(timeout "$X_CALL_LIMIT" xprop -id "$window_id" "$property" 2>/dev/null) || true
-        local word missing=0
-        for word in "$@"; do
-            grep -q -- "$word" <<<"$value" || missing=1
-        done
-        [ "$missing" -eq 1 ] || return 0
-        sleep 0.2
+    window_property=$(timeout "$X_CALL_LIMIT" xprop -id "$window_id" "$property" 2>/dev/null) || true
+    for word in "$@"; do
+        grep -q -- "$word" <<<"$window_property" || return 1
     done
-    check_failed "$property of the window: expected $*, seen ${value:-nothing}"
+}
+
+wait_property() {
+    local property=$1
+    shift
+    poll "$FIT_LIMIT" property_shows "$property" "$@" ||
+        check_failed "$property of the window: expected $*, seen ${window_property:-nothing}"
 }
 
 # A launcher can ask for the window to start maximised or minimised.
@@ -176,8 +161,7 @@ main() {
     start_program
     wait_window
     check_frame
-    take_screenshot managed
-    check_background_at_edges
+    settle managed start_up_picture
     check_initial_focus
     check_scroll_bars
     close_window

@@ -90,6 +90,12 @@ check_picture_edges() {
     fi
 }
 
+window_picture() {
+    check_background
+    check_picture
+    check_picture_edges
+}
+
 main() {
     require_tools
     require_file "picture" "$picture"
@@ -100,10 +106,7 @@ main() {
     wait_window
     check_title
     check_origin
-    take_screenshot window
-    check_background
-    check_picture
-    check_picture_edges
+    settle window window_picture
     close_window
     finish
 }

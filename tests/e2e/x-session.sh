@@ -2,13 +2,17 @@
 # and pixel checks, and closing the window the way a window manager does. Source it after setting
 # E2E_NAME, WINDOW_TITLE, program, close_helper and output_dir.
 #
-# Every wait has its own limit, so a run ends within about a minute whatever happens.
+# Every wait polls against a deadline of its own, long enough for a machine busy with other test
+# runs, so a run ends within a few minutes whatever happens. A check of the screen waits only for
+# the pixels it reads: other parts of the window (a blinking text cursor) may change meanwhile.
 
-readonly XVFB_WAIT_TICKS=50   # 0.2 s each
-readonly WINDOW_WAIT_TRIES=10 # up to 2 s each
-readonly PAINT_WAIT_TRIES=20  # 0.5 s apart
-readonly EXIT_WAIT_TICKS=50   # 0.2 s each
-readonly X_CALL_LIMIT=10      # seconds for any one X client call
+readonly XVFB_LIMIT=20     # seconds for the X server to take clients
+readonly WINDOW_LIMIT=30   # seconds for the program's window to appear
+readonly WM_LIMIT=20       # seconds for the window manager to take over the display
+readonly PAINT_LIMIT=30    # seconds for the screen to show what a check expects
+readonly EXIT_LIMIT=20     # seconds for the program to end once its window is closed
+readonly X_CALL_LIMIT=10   # seconds for any one X client call
+readonly POLL_INTERVAL=0.1 # seconds between two looks
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/$E2E_NAME.XXXXXX")
 readonly work
@@ -23,8 +27,30 @@ client_width=0
 client_height=0
 checks=0
 failures=0
+# While a check only probes whether the screen is ready, a mismatch is noted here, not reported.
+probing=0
+probe_failed=0
 
 say() { echo "$E2E_NAME: $*"; }
+
+# Milliseconds since the epoch, whatever the locale's decimal separator.
+now_ms() {
+    local now=${EPOCHREALTIME/[.,]/}
+    echo $((now / 1000))
+}
+
+# poll SECONDS COMMAND [ARGUMENT...]: runs COMMAND until it succeeds, for up to SECONDS; fails if
+# it never does.
+poll() {
+    local limit=$1 deadline
+    shift
+    deadline=$(($(now_ms) + limit * 1000))
+    while :; do
+        "$@" && return 0
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep "$POLL_INTERVAL"
+    done
+}
 
 # A step the rest of the run cannot do without: say why and stop.
 die() {
@@ -43,12 +69,10 @@ stop_process() {
     [ -n "$pid" ] || return 0
     kill -0 "$pid" 2>/dev/null || return 0
     kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 1 20); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
+    poll 2 process_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
 }
+
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 cleanup() {
     stop_process "$program_pid"
@@ -73,23 +97,23 @@ require_tools() {
     mkdir -p "$output_dir"
 }
 
+display_number_written() { grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; }
+
+xvfb_ready() {
+    display_number_written && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || die "Xvfb ended at start-up: $(tail -n 1 "$work/xvfb.log")"
+    return 1
+}
+
 start_display() {
     command -v Xvfb >/dev/null || die "Xvfb is not installed"
     # Xvfb picks a free display number and writes it here once it accepts clients.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 1 "$XVFB_WAIT_TICKS"); do
-        if grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; then
-            DISPLAY=":$(head -n 1 "$work/display")"
-            export DISPLAY
-            return 0
-        fi
-        kill -0 "$xvfb_pid" 2>/dev/null ||
-            die "Xvfb ended at start-up: $(tail -n 1 "$work/xvfb.log")"
-        sleep 0.2
-    done
-    die "Xvfb did not report a display within $((XVFB_WAIT_TICKS / 5)) s"
+    poll "$XVFB_LIMIT" xvfb_ready || die "Xvfb did not report a display within $XVFB_LIMIT s"
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
 }
 
 # start_program [ARGUMENT...]
@@ -110,28 +134,30 @@ reap_program() {
     program_pid=""
 }
 
+# find_window [any]: looks once for the program's visible window (with "any", shown or not) and
+# keeps it in window_id.
+find_window() {
+    local found visible=(--onlyvisible)
+    [ "${1:-}" != any ] || visible=()
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        reap_program
+        die "the program ended with code $exit_code before its window appeared" \
+            "(log: $output_dir/$E2E_NAME.log)"
+    fi
+    found=$(timeout "$X_CALL_LIMIT" xdotool search "${visible[@]}" --name "^${WINDOW_TITLE}\$" \
+        2>/dev/null) || true
+    [ -n "$found" ] || return 1
+    [ "$(wc -l <<<"$found")" -eq 1 ] ||
+        die "expected one window titled \"$WINDOW_TITLE\", found $(wc -l <<<"$found")"
+    window_id=$found
+}
+
 # wait_window [any]: waits for the program's visible window, or with "any" for its window whether
 # it is shown on the screen or not (a minimised one).
 wait_window() {
-    local found visible=(--onlyvisible)
-    [ "${1:-}" != any ] || visible=()
-    for _ in $(seq 1 "$WINDOW_WAIT_TRIES"); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            reap_program
-            die "the program ended with code $exit_code before its window appeared" \
-                "(log: $output_dir/$E2E_NAME.log)"
-        fi
-        found=$(timeout 2 xdotool search --sync "${visible[@]}" --name "^${WINDOW_TITLE}\$" \
-            2>/dev/null) || true
-        if [ -n "$found" ]; then
-            [ "$(wc -l <<<"$found")" -eq 1 ] ||
-                die "expected one window titled \"$WINDOW_TITLE\", found $(wc -l <<<"$found")"
-            window_id=$found
-            return 0
-        fi
-    done
-    die "no visible window titled \"$WINDOW_TITLE\" within $((WINDOW_WAIT_TRIES * 2)) s;" \
-        "visible titles: $(visible_titles)"
+    poll "$WINDOW_LIMIT" find_window "${1:-}" ||
+        die "no visible window titled \"$WINDOW_TITLE\" within $WINDOW_LIMIT s;" \
+            "visible titles: $(visible_titles)"
 }
 
 visible_titles() {
@@ -159,6 +185,33 @@ read_client_geometry() {
     fi
 }
 
+window_manager_ready() {
+    timeout "$X_CALL_LIMIT" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# A window manager (openbox) on the display, as on a desktop: it frames the window and gives it the
+# keyboard focus.
+start_window_manager() {
+    command -v openbox >/dev/null || die "openbox is not installed"
+    mkdir -p "$work/config"
+    XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
+    helper_pids+=($!)
+    poll "$WM_LIMIT" window_manager_ready ||
+        die "openbox did not take over the display within $WM_LIMIT s"
+}
+
+# The client's absolute place on the screen and its size, from the X server itself (xdotool
+# reports reparented windows relative to their frame on some servers).
+read_absolute_client_geometry() {
+    local info
+    info=$(timeout "$X_CALL_LIMIT" xwininfo -id "$window_id") ||
+        die "xwininfo could not read window $window_id"
+    window_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    window_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    client_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    client_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
 # The client area as shown on the screen, as 8-bit RGB rows in $work/client.rgb.
 grab_client() {
     timeout "$X_CALL_LIMIT" import -window root "$work/screen.png" ||
@@ -169,29 +222,57 @@ grab_client() {
         die "convert could not cut the client area out of the screenshot"
 }
 
-# take_screenshot NAME: waits for two equal pictures in a row (a paint may land after the window
-# is mapped or resized) and saves the client area as OUTPUT-DIR/NAME.png.
-take_screenshot() {
-    local name=$1 previous="" current
-    for _ in $(seq 1 "$PAINT_WAIT_TRIES"); do
-        grab_client
-        current=$(md5sum <"$work/client.rgb")
-        if [ "$current" = "$previous" ]; then
-            timeout "$X_CALL_LIMIT" convert -size "${client_width}x${client_height}" -depth 8 \
-                "rgb:$work/client.rgb" "$output_dir/$name.png" ||
-                die "convert could not save $output_dir/$name.png"
-            return 0
-        fi
-        previous=$current
-        sleep 0.5
-    done
-    die "the window's picture kept changing for $((PAINT_WAIT_TRIES / 2)) s"
+# save_client NAME: keeps the client area as last grabbed as OUTPUT-DIR/NAME.png.
+save_client() {
+    timeout "$X_CALL_LIMIT" convert -size "${client_width}x${client_height}" -depth 8 \
+        "rgb:$work/client.rgb" "$output_dir/$1.png" ||
+        die "convert could not save $output_dir/$1.png"
+}
+
+# probe CHECK [ARGUMENT...]: runs a check on the last grab without reporting; succeeds when every
+# expectation in it holds.
+probe() {
+    probing=1
+    probe_failed=0
+    "$@"
+    probing=0
+    [ "$probe_failed" -eq 0 ]
+}
+
+grab_and_probe() {
+    grab_client
+    probe "$@"
+}
+
+# settle NAME CHECK [ARGUMENT...]: grabs the client area until CHECK finds on one picture all it
+# expects (a paint lands some time after the event that asked for it), or until the deadline; then
+# runs CHECK for real on that last picture and saves it as OUTPUT-DIR/NAME.png.
+settle() {
+    local name=$1
+    shift
+    poll "$PAINT_LIMIT" grab_and_probe "$@" || true
+    save_client "$name"
+    "$@"
+}
+
+# expect WHAT CONDITION...: one check of the last grab; CONDITION is a command that succeeds when
+# it holds.
+expect() {
+    local what=$1
+    shift
+    if [ "$probing" -eq 1 ]; then
+        "$@" || probe_failed=1
+        return 0
+    fi
+    checks=$((checks + 1))
+    "$@" || check_failed "$what"
 }
 
 # pixel_at RGB-FILE WIDTH X Y prints "r,g,b".
 pixel_at() {
-    local file=$1 width=$2 x=$3 y=$4
-    od -An -tu1 -v -j $(((y * width + x) * 3)) -N 3 "$file" | awk '{ print $1 "," $2 "," $3 }'
+    local file=$1 width=$2 x=$3 y=$4 r g b
+    read -r r g b < <(od -An -tu1 -v -j $(((y * width + x) * 3)) -N 3 "$file")
+    echo "$r,$g,$b"
 }
 
 client_pixel() { pixel_at "$work/client.rgb" "$client_width" "$1" "$2"; }
@@ -209,49 +290,60 @@ colour_within() {
     done
 }
 
-inside_client() {
-    local what=$1 x=$2 y=$3
-    if [ "$x" -ge "$client_width" ] || [ "$y" -ge "$client_height" ]; then
-        check_failed "$what at client ($x,$y): the client area is only ${client_width}x${client_height}"
+inside_client() { [ "$1" -lt "$client_width" ] && [ "$2" -lt "$client_height" ]; }
+
+# pixel_is X Y EXPECTED TOLERANCE: the client pixel (X,Y) is EXPECTED, each channel within
+# TOLERANCE; says what it saw when it is not.
+pixel_is() {
+    local seen
+    if ! inside_client "$1" "$2"; then
+        [ "$probing" -eq 1 ] || say "the client area is only ${client_width}x${client_height}"
         return 1
     fi
+    seen=$(client_pixel "$1" "$2")
+    colour_within "$3" "$seen" "$4" && return 0
+    [ "$probing" -eq 1 ] || say "expected rgb($3) ±$4 at client ($1,$2), seen rgb($seen)"
+    return 1
 }
+
+pixel_is_not() { inside_client "$1" "$2" && [ "$(client_pixel "$1" "$2")" != "$3" ]; }
 
 # expect_colour WHAT X Y EXPECTED TOLERANCE: the client pixel (X,Y) is EXPECTED ("r,g,b"), each
 # channel within TOLERANCE.
 expect_colour() {
-    local what=$1 x=$2 y=$3 expected=$4 tolerance=$5 seen
-    checks=$((checks + 1))
-    inside_client "$what" "$x" "$y" || return 0
-    seen=$(client_pixel "$x" "$y")
-    colour_within "$expected" "$seen" "$tolerance" ||
-        check_failed "$what at client ($x,$y): expected rgb($expected) ±$tolerance, seen rgb($seen)"
+    expect "$1 at client ($2,$3)" pixel_is "$2" "$3" "$4" "$5"
 }
 
 # expect_other_colour WHAT X Y UNWANTED: the client pixel (X,Y) is not UNWANTED.
 expect_other_colour() {
-    local what=$1 x=$2 y=$3 unwanted=$4 seen
-    checks=$((checks + 1))
-    inside_client "$what" "$x" "$y" || return 0
-    seen=$(client_pixel "$x" "$y")
-    [ "$seen" != "$unwanted" ] ||
-        check_failed "$what at client ($x,$y): expected anything but rgb($unwanted), seen it"
+    expect "$1 at client ($2,$3): expected anything but rgb($4)" pixel_is_not "$2" "$3" "$4"
+}
+
+# region_rgb X Y W H: that part of the last grab, as raw RGB bytes in hexadecimal.
+region_rgb() {
+    timeout "$X_CALL_LIMIT" convert -size "${client_width}x${client_height}" -depth 8 \
+        "rgb:$work/client.rgb" -crop "${3}x${4}+${1}+${2}" +repage -depth 8 rgb:- | od -An -tx1 -v |
+        tr -d ' \n'
+}
+
+# dark_pixels X Y W H: how many pixels of that part of the last grab are dark.
+dark_pixels() {
+    timeout "$X_CALL_LIMIT" convert -size "${client_width}x${client_height}" -depth 8 \
+        "rgb:$work/client.rgb" -crop "${3}x${4}+${1}+${2}" +repage -colorspace Gray \
+        -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info: ||
+        die "convert could not read the screenshot"
 }
 
 close_window() {
     "$close_helper" "$window_id" || die "could not send WM_DELETE_WINDOW to window $window_id"
-    for _ in $(seq 1 "$EXIT_WAIT_TICKS"); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            reap_program
-            checks=$((checks + 1))
-            [ "$exit_code" -eq 0 ] ||
-                check_failed "exit code after WM_DELETE_WINDOW: expected 0, seen $exit_code"
-            return 0
-        fi
-        sleep 0.2
-    done
     checks=$((checks + 1))
-    check_failed "the program was still running $((EXIT_WAIT_TICKS / 5)) s after WM_DELETE_WINDOW"
+    if ! poll "$EXIT_LIMIT" process_gone "$program_pid"; then
+        check_failed "the program was still running $EXIT_LIMIT s after WM_DELETE_WINDOW"
+        return 0
+    fi
+    reap_program
+    [ "$exit_code" -eq 0 ] ||
+        check_failed "exit code after WM_DELETE_WINDOW: expected 0, seen $exit_code"
 }
 
 # Ends the run with the count of checks, failing if any failed.

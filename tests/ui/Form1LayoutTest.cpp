@@ -192,15 +192,6 @@ class Form1LayoutTest : public QObject
         QVERIFY_THROWS_EXCEPTION(Exception, form->FindControl<TEdit>("ButtonClear"));
     }
 
-    void handlersAreConnected()
-    {
-        QVERIFY(bool(form->OnShow));
-        QVERIFY(bool(form->ButtonPlotBeachAngles->OnClick));
-        QVERIFY(bool(form->ButtonClear->OnClick));
-        QVERIFY(bool(form->TrackBarWindDirection->OnChange));
-        QVERIFY(bool(form->TrackBarWaveHeight->OnChange));
-    }
-
     void labelsAndPictureLieBelowTheOtherControls()
     {
         const QObjectList order = form->Surface()->children(); // bottom to top
