@@ -3,9 +3,11 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test bench build deps format clean
+.PHONY: run test bench package build configure deps format clean
 
-run: build
+# Builds only what it runs, so the window opens without waiting for every test.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target swellchart swellchart-cli
 	@scripts/run-window $(BUILD_DIR)/ui/swellchart
 
 test: build
@@ -15,9 +17,15 @@ bench: build
 	cmake --build $(BUILD_DIR) --target benches -j $(JOBS)
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+# The Debian package, from a full build: $(BUILD_DIR)/swellchart_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 deps:
 	@scripts/install-deps

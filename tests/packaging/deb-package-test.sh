@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build into a scratch folder, unpacks it into a
+# scratch root, and checks that every file sits where a desktop looks for it, that the package
+# asks for the libraries the binaries link against, and that the unpacked tool runs.
+# Usage: deb-package-test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+
+die() {
+    echo "deb-package-test: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/swellchart-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    die "cpack failed"
+}
+shopt -s nullglob
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] || die "expected one .deb from cpack, found ${#debs[@]}"
+deb=${debs[0]}
+
+# The control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = swellchart ] || die "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || die "Version is '$(field Version)', not $version"
+[ "$(field Section)" = science ] || die "Section is '$(field Section)'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+    die "Architecture is '$(field Architecture)'"
+[ -n "$(field Maintainer)" ] || die "no Maintainer"
+[ -n "$(field Description)" ] || die "no Description"
+depends=$(field Depends)
+for library in 'libqt6core6' 'libqt6gui6' 'libqt6widgets6' 'libjpeg[0-9a-z.+-]*'; do
+    grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || die "Depends lacks $library: $depends"
+done
+
+# Every file, and nothing else.
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+expected="usr/bin/swellchart
+usr/bin/swellchart-cli
+usr/share/applications/io.github.swellchart.desktop
+usr/share/icons/hicolor/128x128/apps/swellchart.png
+usr/share/icons/hicolor/32x32/apps/swellchart.png
+usr/share/icons/hicolor/64x64/apps/swellchart.png
+usr/share/icons/hicolor/scalable/apps/swellchart.svg
+usr/share/metainfo/io.github.swellchart.metainfo.xml"
+actual=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+[ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] ||
+    die "the package holds other files than expected:
+$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") || true)"
+
+for program in swellchart swellchart-cli; do
+    [ -x "$root/usr/bin/$program" ] || die "usr/bin/$program is not executable"
+done
+for size in 32 64 128; do
+    file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/swellchart.png" |
+        grep -q "^PNG image data, $size x $size," || die "the ${size}x${size} icon is not that size"
+done
+
+# The entry names the program and the icon that the package installs.
+entry=$root/usr/share/applications/io.github.swellchart.desktop
+exec=$(sed -n 's/^Exec=//p' "$entry")
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -x "$root/usr/bin/${exec%% *}" ] || die "Exec=$exec is not in usr/bin"
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || die "Icon=$icon is not installed"
+grep -q '<launchable type="desktop-id">io.github.swellchart.desktop</launchable>' \
+    "$root/usr/share/metainfo/io.github.swellchart.metainfo.xml" ||
+    die "the metainfo does not launch the installed entry"
+
+# The unpacked tool runs against the system's libraries, without a display.
+header=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/swellchart-cli" table | head -n 1)
+[ "$header" = "segment,bearing,offset,height,level,colour" ] ||
+    die "the unpacked swellchart-cli table printed '$header'"
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/swellchart-cli" sweep --height 30 \
+    --output "$work/sweep.png" || die "the unpacked swellchart-cli sweep failed"
+file -b "$work/sweep.png" | grep -q '^PNG image data' || die "the unpacked sweep wrote no PNG"
+
+echo "deb-package-test: $(basename "$deb") holds what the desktop needs"
