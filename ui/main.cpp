@@ -1,6 +1,8 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
+#include <cstdlib>
+
 int main(int argc, char *argv[])
 {
     try {
@@ -8,7 +10,9 @@ int main(int argc, char *argv[])
         Application->CreateForm(Form1);
         Application->Run();
     } catch (const std::exception &error) {
+        // The box tells the user; the status tells a script or a launcher that the start failed.
         Application->ShowException(error);
+        return EXIT_FAILURE;
     }
-    return 0;
+    return EXIT_SUCCESS;
 }

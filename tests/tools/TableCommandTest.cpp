@@ -1,15 +1,10 @@
 #include "TableCommand.h"
 #include "CoastModel.h"
-#include "HeightColour.h"
 #include "ModelStateReset.h"
-#include "ShoreHeights.h"
 
 #include <QTest>
 
-#include <algorithm>
-#include <bit>
 #include <charconv>
-#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -43,19 +38,6 @@ double ReadDouble(const QString &text)
     return value;
 }
 
-bool SameDouble(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-QString ColourText(ColourValue colour)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg(colour >> 8 & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg(colour >> 16 & 0xFF, 2, 16, QLatin1Char('0'));
-}
-
 } // namespace
 
 class TableCommandTest : public QObject
@@ -67,8 +49,10 @@ class TableCommandTest : public QObject
 
     void badArgumentsAreRefused_data();
     void badArgumentsAreRefused();
-    void tableMatchesTheModel_data();
-    void tableMatchesTheModel();
+    void argumentsReachTheModel_data();
+    void argumentsReachTheModel();
+    void knownRows_data();
+    void knownRows();
     void westSwellColours();
     void defaultRunIsCalmAndBlack();
     void helpGoesToStandardOutput();
@@ -120,7 +104,7 @@ void TableCommandTest::badArgumentsAreRefused()
     QVERIFY(run.err.endsWith(u'\n'));
 }
 
-void TableCommandTest::tableMatchesTheModel_data()
+void TableCommandTest::argumentsReachTheModel_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<double>("direction");
@@ -141,45 +125,64 @@ void TableCommandTest::tableMatchesTheModel_data()
                              << 1000.0;
 }
 
-void TableCommandTest::tableMatchesTheModel()
+void TableCommandTest::argumentsReachTheModel()
 {
     QFETCH(QStringList, arguments);
     QFETCH(double, direction);
     QFETCH(double, height);
 
-    InitCoastModel();
-    SwellDirection = direction;
-    SeaWaveHeight = height;
-    EvaluateShoreHeights();
-    double bearings[SegmentCount];
-    double offsets[SegmentCount];
-    double heights[SegmentCount];
-    std::copy(std::begin(BeachBearings), std::end(BeachBearings), bearings);
-    std::copy(std::begin(BearingOffsets), std::end(BearingOffsets), offsets);
-    std::copy(std::begin(ShoreHeights), std::end(ShoreHeights), heights);
-    const auto maxLevel = static_cast<std::int32_t>(MaxShoreHeight);
-    ResetModelState();
-
     const CommandRun run = RunTable(arguments);
     QCOMPARE(run.status, 0);
     QVERIFY(run.err.isEmpty());
+    QCOMPARE(SwellDirection, direction);
+    QCOMPARE(SeaWaveHeight, height);
 
     const QStringList lines = run.out.split(u'\n');
     QCOMPARE(lines.size(), 1 + SegmentCount + 1);
     QCOMPARE(lines.first(), QStringLiteral("segment,bearing,offset,height,level,colour"));
     QVERIFY(lines.last().isEmpty());
+}
 
-    for (int i = 0; i < SegmentCount; ++i) {
-        const QStringList fields = lines[1 + i].split(u',');
-        QCOMPARE(fields.size(), 6);
-        QCOMPARE(fields[0], QString::number(i));
-        QVERIFY(SameDouble(ReadDouble(fields[1]), bearings[i]));
-        QVERIFY(SameDouble(ReadDouble(fields[2]), offsets[i]));
-        QVERIFY(SameDouble(ReadDouble(fields[3]), heights[i]));
-        const auto level = static_cast<std::int32_t>(heights[i]);
-        QCOMPARE(fields[4], QString::number(level));
-        QCOMPARE(fields[5], ColourText(HeightColour(maxLevel, level)));
-    }
+// Rows worked out from the coast's known values: bearings carry the extended-precision product,
+// heights the two-stage radian conversion, so a double shortcut changes these last digits.
+void TableCommandTest::knownRows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<QString>("row");
+
+    const QStringList south{"--direction", "185", "--height", "10"};
+    QTest::newRow("185/10 segment 0, white")
+        << south << 0 << "0,210.96375653207352,-25.963756532073518,4.495355829754096,4,#ffffff";
+    QTest::newRow("185/10 segment 1, level 3 of 4")
+        << south << 1 << "1,230.71059313749964,-45.71059313749964,3.491414762763274,3,#ff0040";
+    QTest::newRow("185/10 segment 2, the maximum")
+        << south << 2 << "2,190.30484646876604,-5.304846468766044,4.97858440643295,4,#ffffff";
+    QTest::newRow("185/10 segment 21, facing away")
+        << south << 21 << "21,351.869897645844,-166.869897645844,-4.86928376810309,-4,#000000";
+    QTest::newRow("225/10 segment 21, just above -3")
+        << QStringList{"--direction", "225", "--height", "10"} << 21
+        << "21,351.869897645844,-126.86989764584399,-2.9999999999999973,-2,#000000";
+    QTest::newRow("270/20 segment 14, just below 6")
+        << QStringList{"--direction", "270", "--height", "20"} << 14
+        << "14,216.86989764584402,53.13010235415598,5.999999999999999,5,#e3ff00";
+    QTest::newRow("270/30 segment 14, exactly 9")
+        << QStringList{"--direction", "270", "--height", "30"} << 14
+        << "14,216.86989764584402,53.13010235415598,9,9,#ff7f00";
+    QTest::newRow("270/30 segment 19, the maximum")
+        << QStringList{"--direction", "270", "--height", "30"} << 19
+        << "19,266.18592516570965,3.814074834290352,14.966777367849135,14,#ffffff";
+}
+
+void TableCommandTest::knownRows()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, segment);
+    QFETCH(QString, row);
+
+    const CommandRun run = RunTable(arguments);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.split(u'\n').value(1 + segment), row);
 }
 
 void TableCommandTest::westSwellColours()

@@ -1,5 +1,32 @@
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+// Whether the process has its own handlers for the termination signals yet, read from the
+// caught-signals mask the kernel keeps for it.
+bool CatchesTerminationSignals(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigCgt:"))
+            continue;
+        bool ok = false;
+        const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
+        const qulonglong wanted =
+            1ull << (SIGHUP - 1) | 1ull << (SIGINT - 1) | 1ull << (SIGTERM - 1);
+        return ok && (caught & wanted) == wanted;
+    }
+    return false;
+}
+
+} // namespace
 
 class StartUpTest : public QObject
 {
@@ -34,6 +61,37 @@ class StartUpTest : public QObject
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].contains(said), qPrintable(lines[0]));
         QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+
+    // The desktop ending the session or Ctrl+C in a terminal closes the window as the close
+    // button does: the loop ends and the program exits normally with 0.
+    void terminationSignalClosesTheWindow_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void terminationSignalClosesTheWindow()
+    {
+        QFETCH(int, signal);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(SWELLCHART_PROGRAM, {});
+        QVERIFY(program.waitForStarted(30000));
+
+        const QDeadlineTimer deadline(30000);
+        while (!CatchesTerminationSignals(program.processId()) && !deadline.hasExpired() &&
+               program.state() == QProcess::Running)
+            QTest::qWait(20);
+        QVERIFY2(CatchesTerminationSignals(program.processId()), "the window never started");
+
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 };
 

@@ -1,16 +1,15 @@
 #include "TForm.h"
 
 #include "ColourConversion.h"
-#include "EventDispatch.h"
 #include "FontSubstitutes.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
-#include "TApplication.h"
 #include "TControl.h"
 
 #include <QIcon>
 
 #include <algorithm>
+#include <cstdio>
 
 TForm::TForm()
     : Caption([this] { return window->windowTitle().toStdString(); },
@@ -36,8 +35,8 @@ TForm::TForm()
     Canvas = canvas.get();
     window->Shown = [this] { Shown(); };
     window->Closed = [this] {
-        if (Application->MainForm() == this)
-            Application->Terminate();
+        if (Closed)
+            Closed();
     };
     window->PaletteChanged = [this] { ApplyColours(); };
     SetFont(font);
@@ -72,7 +71,9 @@ void TForm::SetIcon(const std::string &resourcePath)
 void TForm::Refresh()
 {
     Surface()->ClearDrawing();
-    window->repaint();
+    // The surface sits inside the scroll area's viewport: repainting the top-level window alone
+    // leaves the old drawing on screen, so the surface itself (with its controls) is repainted.
+    Surface()->repaint();
 }
 
 void TForm::Show()
@@ -99,6 +100,31 @@ void TForm::ShowAs(ShowState state)
 void TForm::Close()
 {
     window->close();
+}
+
+void TForm::RaiseEvent(const TNotifyEvent &handler, TObject *sender) noexcept
+{
+    if (!handler)
+        return;
+    try {
+        try {
+            handler(sender);
+        } catch (const std::exception &error) {
+            ReportHandlerError(error);
+        } catch (...) {
+            ReportHandlerError(Exception("An unknown error occurred"));
+        }
+    } catch (...) {
+        // The report itself failed; the loop must still go on.
+    }
+}
+
+void TForm::ReportHandlerError(const std::exception &error)
+{
+    if (HandlerFailed)
+        HandlerFailed(error);
+    else
+        std::fprintf(stderr, "%s\n", error.what());
 }
 
 TControl *TForm::FindAnyControl(const std::string &name) const

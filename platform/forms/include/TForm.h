@@ -7,6 +7,8 @@
 #include "TFont.h"
 #include "TObject.h"
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,17 @@ class TForm : public TObject
     void ShowAs(ShowState state);
     void Close();
 
+    // Calls an event handler of the form or one of its controls, if one is connected. An
+    // exception that escapes it goes to HandlerFailed and no further, so the event loop carries
+    // on.
+    void RaiseEvent(const TNotifyEvent &handler, TObject *sender) noexcept;
+
+    // Set by the application that takes the form: how to report an error a handler raised
+    // (without it, the message goes to stderr), and what to do once the user or the program
+    // has closed the window.
+    std::function<void(const std::exception &error)> HandlerFailed;
+    std::function<void()> Closed;
+
     // The control of that name; throws an Exception if there is none of that class.
     template <class ControlClass> ControlClass *FindControl(const std::string &name) const
     {
@@ -64,6 +77,7 @@ class TForm : public TObject
 
   private:
     void Shown();
+    void ReportHandlerError(const std::exception &error);
     void ApplyColours();
     void ArrangeTabOrder();
     TControl *FirstInTabOrder() const;

@@ -1,6 +1,5 @@
 #include "TButton.h"
 
-#include "EventDispatch.h"
 #include "FormSurface.h"
 #include "TForm.h"
 
@@ -12,7 +11,7 @@ TButton::TButton(TForm &owner)
               [this](const std::string &text) { button->setText(QString::fromStdString(text)); }),
       button(static_cast<QPushButton *>(Widget()))
 {
-    QObject::connect(button, &QPushButton::clicked, [this] { RaiseEvent(OnClick, this); });
+    QObject::connect(button, &QPushButton::clicked, [this] { Owner.RaiseEvent(OnClick, this); });
 }
 
 void TButton::Click()

@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "LocaleSeparator.h"
 #include "TForm.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -115,6 +116,12 @@ void TApplication::Initialize(int &argc, char **argv)
 
 void TApplication::AddForm(std::unique_ptr<TForm> form)
 {
+    TForm *added = form.get();
+    added->HandlerFailed = [this](const std::exception &error) { ShowException(error); };
+    added->Closed = [this, added] {
+        if (MainForm() == added)
+            Terminate();
+    };
     forms.push_back(std::move(form));
 }
 
@@ -127,9 +134,11 @@ void TApplication::Run()
 {
     terminated = false;
     if (TForm *mainForm = MainForm()) {
+        CloseOnTerminationSignals([mainForm] { mainForm->Close(); });
         mainForm->ShowAs(showState);
         if (!terminated)
             QApplication::exec();
+        CloseOnTerminationSignals(nullptr);
     }
     ReleaseForms();
     ownApplication.reset();
@@ -152,7 +161,17 @@ void TApplication::Terminate()
 void TApplication::ShowException(const std::exception &error)
 {
     const auto *own = dynamic_cast<const Exception *>(&error);
-    presenter(Title, ErrorBoxText(own ? own->Message() : std::string(error.what())));
+    waitingErrors.push_back(ErrorBoxText(own ? own->Message() : std::string(error.what())));
+    // A box is modal and runs its own loop, in which more handlers can fail: their messages wait
+    // for it to close and follow one at a time, so boxes never stack.
+    if (presenting)
+        return;
+    DepthGuard guard(presenting);
+    while (!waitingErrors.empty()) {
+        const std::string text = std::move(waitingErrors.front());
+        waitingErrors.pop_front();
+        presenter(Title, text);
+    }
 }
 
 void TApplication::SetExceptionPresenter(ExceptionPresenter newPresenter)

@@ -36,12 +36,14 @@ void FormWindow::FitOuterSize()
 {
     if (!outerSizePending)
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (isVisible() && frame != QSize(0, 0))
-        outerSizePending = false;
+    // A window that starts maximised or minimised takes its stored size when it comes back to
+    // normal, so the size stays pending until it has been applied with the frame known.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
+    const QSize frame = frameGeometry().size() - geometry().size();
     resize(wantedOuterSize - frame);
+    if (isVisible() && frame != QSize(0, 0))
+        outerSizePending = false;
 }
 
 bool FormWindow::event(QEvent *event)

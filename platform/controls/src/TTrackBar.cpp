@@ -1,6 +1,5 @@
 #include "TTrackBar.h"
 
-#include "EventDispatch.h"
 #include "FormSurface.h"
 #include "TForm.h"
 #include "TrackBarSlider.h"
@@ -17,5 +16,5 @@ TTrackBar::TTrackBar(TForm &owner)
                 [this](const int &every) { slider->setTickInterval(every); }),
       slider(static_cast<TrackBarSlider *>(Widget()))
 {
-    slider->Stepped = [this] { RaiseEvent(OnChange, this); };
+    slider->Stepped = [this] { Owner.RaiseEvent(OnChange, this); };
 }

@@ -2,6 +2,7 @@
 #include "ShowState.h"
 #include "TObject.h"
 
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -51,7 +52,8 @@ class TApplication : public TObject
     // Ends the event loop at its next turn.
     void Terminate();
 
-    // Shows an exception's message in the error box.
+    // Shows an exception's message in the error box. While a box is open, later messages wait
+    // and are shown one after another once it closes.
     void ShowException(const std::exception &error);
 
     void SetExceptionPresenter(ExceptionPresenter presenter);
@@ -65,6 +67,8 @@ class TApplication : public TObject
     std::vector<std::unique_ptr<TForm>> forms;
     ExceptionPresenter presenter;
     int messageDepth = 0;
+    int presenting = 0;
+    std::deque<std::string> waitingErrors;
     bool terminated = false;
     ShowState showState = ShowState::Normal;
 };

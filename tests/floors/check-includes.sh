@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Each folder includes only from the floors below it, and nothing above the platform names Qt.
+set -u
+root=${1:?usage: check-includes.sh SOURCE-ROOT}
+cd "$root" || exit 2
+failures=0
+
+fail() {
+    echo "floors: $*"
+    failures=$((failures + 1))
+}
+
+# The folder that holds a header of ours, or nothing for a system or Qt header.
+owner_of() {
+    local found
+    found=$(find model chart ui tools platform -name "$1" -print -quit 2>/dev/null)
+    case "$found" in
+    platform/*/src/*) echo "${found#platform/}" | cut -d/ -f1 | sed 's/^/platform-/; s/$/-src/' ;;
+    platform/*) echo "${found#platform/}" | cut -d/ -f1 | sed 's/^/platform-/' ;;
+    "") ;;
+    *) echo "${found%%/*}" ;;
+    esac
+}
+
+# folder -> the folders it may include from (itself always allowed); NAME-src stands for the
+# headers of a platform room that name Qt and stay inside the platform.
+declare -A allowed=(
+    [platform-text]=""
+    [platform-picture]=""
+    [platform-forms]=""
+    [platform-controls]="platform-forms platform-forms-src platform-picture-src"
+    [platform-app]="platform-forms platform-text"
+    [model]=""
+    [chart]="model platform-forms platform-text"
+    [ui]="model chart platform-forms platform-controls platform-app platform-text"
+    [tools]="model chart ui platform-forms platform-controls platform-app platform-text"
+)
+
+declare -A owner_cache=()
+while IFS= read -r file; do
+    case "$file" in
+    platform/*) folder=platform-$(echo "${file#platform/}" | cut -d/ -f1) ;;
+    *) folder=${file%%/*} ;;
+    esac
+    while IFS= read -r header; do
+        [ -n "$header" ] || continue
+        if [ -z "${owner_cache[$header]+set}" ]; then
+            owner_cache[$header]=$(owner_of "$header")
+        fi
+        owner=${owner_cache[$header]}
+        [ -z "$owner" ] || [ "$owner" = "$folder" ] || [ "$owner" = "$folder-src" ] && continue
+        case " ${allowed[$folder]} " in
+        *" $owner "*) ;;
+        *) fail "$file includes $header from $owner, a floor it may not reach" ;;
+        esac
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find model chart ui tools platform -name '*.h' -o -name '*.cpp' | sort)
+
+# Qt stays under the platform: the floors above it name no Qt header (tools may use QtCore and
+# QtGui for its command line and pictures, not widgets).
+while IFS= read -r hit; do
+    fail "names Qt above the platform: $hit"
+done < <(grep -rn '#include <Q' model chart ui 2>/dev/null)
+while IFS= read -r hit; do
+    fail "names Qt widgets outside the platform: $hit"
+done < <(grep -rnE '#include <(QWidget|QApplication|QMainWindow|QSlider|QLineEdit|QPushButton|QLabel)>' tools 2>/dev/null)
+
+if [ "$failures" -gt 0 ]; then
+    echo "floors: $failures include(s) cross a floor"
+    exit 1
+fi
+echo "floors: every include stays on its floor or reaches down"
