@@ -72,6 +72,11 @@ grep -q '<launchable type="desktop-id">io.github.swellchart.desktop</launchable>
     "$root/usr/share/metainfo/io.github.swellchart.metainfo.xml" ||
     die "the metainfo does not launch the installed entry"
 
+appstreamcli validate-tree --no-net "$root" >"$work/validate-tree.log" 2>&1 || {
+    cat "$work/validate-tree.log" >&2
+    die "appstreamcli does not accept the installed tree"
+}
+
 # The unpacked tool runs against the system's libraries, without a display.
 header=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/swellchart-cli" table | head -n 1)
 [ "$header" = "segment,bearing,offset,height,level,colour" ] ||
