@@ -34,7 +34,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || die "no Maintainer"
 [ -n "$(field Description)" ] || die "no Description"
 depends=$(field Depends)
-for library in 'libqt6core6' 'libqt6gui6' 'libqt6widgets6' 'libjpeg[0-9a-z.+-]*'; do
+for library in 'qt6-wayland' 'libqt6core6' 'libqt6gui6' 'libqt6widgets6' 'libjpeg[0-9a-z.+-]*'; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || die "Depends lacks $library: $depends"
 done
 
