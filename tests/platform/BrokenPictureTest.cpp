@@ -1,5 +1,6 @@
 // A window whose picture cannot be read still builds, shows its background where the picture
-// would be, and works: the picture is decoration.
+// would be, and works: the picture is decoration. It says why in one line on stderr, whether the
+// fault shows when the file is read or only when its pixels are decoded for the first paint.
 #include "FormReader.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
@@ -12,6 +13,9 @@
 #include <QBuffer>
 #include <QTemporaryFile>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +32,68 @@ QByteArray SmallJpeg()
     image.save(&buffer, "JPEG", 90);
     return bytes;
 }
+
+// The same picture with the size in its frame header forged, as a hostile file would claim.
+QByteArray WithClaimedSize(QByteArray jpeg, int width, int height)
+{
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    if (frame < 0)
+        return {};
+    // Marker, length (2), precision (1), then height and width, big-endian.
+    jpeg[frame + 5] = char(height >> 8);
+    jpeg[frame + 6] = char(height & 0xFF);
+    jpeg[frame + 7] = char(width >> 8);
+    jpeg[frame + 8] = char(width & 0xFF);
+    return jpeg;
+}
+
+// The same picture with a stretch of its pixel data overwritten by bytes no encoder writes there.
+QByteArray WithScrambledPixels(QByteArray jpeg)
+{
+    for (qsizetype i = jpeg.size() / 2; i < jpeg.size() * 3 / 5; ++i)
+        jpeg[i] = char(i % 3 == 0 ? 0xFF : 0xA5 + i % 7);
+    return jpeg;
+}
+
+// What the code under test writes to stderr while this object lives, read back as lines.
+class StderrCapture
+{
+  public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        if (file.open()) {
+            saved = ::dup(STDERR_FILENO);
+            ::dup2(file.handle(), STDERR_FILENO);
+        }
+    }
+    ~StderrCapture() { Restore(); }
+    StderrCapture(const StderrCapture &) = delete;
+    StderrCapture &operator=(const StderrCapture &) = delete;
+
+    bool Capturing() const { return saved >= 0; }
+
+    QStringList Lines()
+    {
+        Restore();
+        file.seek(0);
+        return QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+  private:
+    void Restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        saved = -1;
+    }
+
+    QTemporaryFile file;
+    int saved = -1;
+};
 
 FormDescription LayoutWithPicture(const std::string &picturePath)
 {
@@ -72,10 +138,14 @@ class BrokenPictureTest : public QObject
         QTest::addColumn<bool>("headerReads");
         const QByteArray good = SmallJpeg();
         QVERIFY(good.size() > 4000);
-        QTest::newRow("empty file") << QByteArray() << false;
+        const QByteArray huge = WithClaimedSize(good, 65000, 65000);
+        QVERIFY(!huge.isEmpty());
+        QTest::newRow("zero-size file") << QByteArray() << false;
         QTest::newRow("not a JPEG") << QByteArray("GIF89a this is no JPEG at all") << false;
         QTest::newRow("cut inside the header") << good.left(20) << false;
         QTest::newRow("cut inside the pixels") << good.left(good.size() * 3 / 4) << true;
+        QTest::newRow("corrupt pixel data") << WithScrambledPixels(good) << true;
+        QTest::newRow("header claims 65000 x 65000") << huge << false;
     }
     void windowWorksWithoutItsPicture()
     {
@@ -86,6 +156,8 @@ class BrokenPictureTest : public QObject
         file.write(bytes);
         file.flush();
 
+        StderrCapture stderrLines;
+        QVERIFY(stderrLines.Capturing());
         TForm form;
         int changes = 0;
         ReadForm(form, LayoutWithPicture(file.fileName().toStdString()),
@@ -109,6 +181,11 @@ class BrokenPictureTest : public QObject
         form.Canvas->MoveTo(100, 20);
         form.Canvas->LineTo(120, 20);
         QCOMPARE(form.Surface()->grab().toImage().pixelColor(110, 20), QColor(255, 255, 255));
+
+        // Painted more than once by now, the picture has still said why only once.
+        const QStringList lines = stderrLines.Lines();
+        QVERIFY2(lines.size() == 1, qPrintable(lines.join(" | ")));
+        QVERIFY2(lines.first().contains("picture"), qPrintable(lines.first()));
     }
 };
 
