@@ -3,7 +3,8 @@
 # outer frame is 845 x 639 at (91, 93), that scroll bars appear when the window is made smaller
 # than its controls, and that closing it from the window manager ends the program with code 0.
 # On the way it types into the window to find where the keyboard focus starts; then it starts the
-# window maximised and minimised, as a launcher may ask.
+# window maximised (and checks the frame again once un-maximised) and minimised, as a launcher may
+# ask.
 #
 # usage: managed-window-e2e.sh PROGRAM CLOSE-WINDOW-HELPER OUTPUT-DIR
 #
@@ -139,12 +140,24 @@ wait_property() {
         check_failed "$property of the window: expected $*, seen ${window_property:-nothing}"
 }
 
-# A launcher can ask for the window to start maximised or minimised.
+# Asks the window manager to take the window out of its maximised state, as the title bar's
+# button does: wmctrl sends the _NET_WM_STATE client message to the root window.
+unmaximise() {
+    command -v wmctrl >/dev/null || die "wmctrl is not installed"
+    timeout "$X_CALL_LIMIT" wmctrl -i -r "$window_id" -b remove,maximized_vert,maximized_horz ||
+        die "wmctrl could not un-maximise window $window_id"
+}
+
+# A launcher can ask for the window to start maximised or minimised. Un-maximised, the window goes
+# back to the size and place it was built with, which it never had on the screen.
 check_start_state() {
     start_program -maximized
     wait_window
     checks=$((checks + 1))
     wait_property _NET_WM_STATE _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ
+    unmaximise
+    say "un-maximised: the frame again"
+    check_frame
     close_window
 
     start_program -iconic
