@@ -2,6 +2,8 @@
 
 #include "NumberArgument.h"
 
+#include <cmath>
+
 bool ReadNumberOption(const QCommandLineParser &parser, const QCommandLineOption &option,
                       double lowest, double highest, double &value, std::string &error)
 {
@@ -21,5 +23,20 @@ bool ReadNumberOption(const QCommandLineParser &parser, const QCommandLineOption
         return false;
     }
     value = number.value;
+    return true;
+}
+
+bool ReadWholeNumberOption(const QCommandLineParser &parser, const QCommandLineOption &option,
+                           int lowest, int highest, int &value, std::string &error)
+{
+    double number = value;
+    if (!ReadNumberOption(parser, option, lowest, highest, number, error))
+        return false;
+    if (number != std::trunc(number)) {
+        error = "--" + option.names().first().toStdString() + ": '" +
+                parser.value(option).toStdString() + "' is not a whole number";
+        return false;
+    }
+    value = static_cast<int>(number);
     return true;
 }

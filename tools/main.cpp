@@ -1,5 +1,6 @@
 #include "CliCommand.h"
 #include "CliDispatcher.h"
+#include "RenderCommand.h"
 #include "SweepCommand.h"
 #include "TableCommand.h"
 
@@ -11,14 +12,16 @@ namespace {
 
 const CliCommand Commands[] = {
     {"table", "print the shore height of every beach segment as CSV", RunTableCommand},
+    {"render", "the window as a user sees it after working its controls, as a PNG",
+     RunRenderCommand},
     {"sweep", "the shore heights at every slider direction, as CSV or a PNG heat map",
      RunSweepCommand},
 };
 
 } // namespace
 
-// No application object up front: the commands that draw make a QGuiApplication of their own
-// (OffscreenGui), and Qt allows one application object per process.
+// No application object up front: the commands that draw make one of their own (OffscreenGui, or
+// the window's own for render), and Qt allows one application object per process.
 int main(int argc, char *argv[])
 {
     QStringList arguments;

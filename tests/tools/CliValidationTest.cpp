@@ -99,6 +99,59 @@ void SweepRefusals()
             {sweep, "--output", png, "--output", Folder + "/other.png"}, "--output", "heat.png");
 }
 
+void RenderRefusals()
+{
+    const QString render = QStringLiteral("render");
+    const QString png = Folder + "/window.png";
+    Refused("render: no output", {render, "--direction", "270"}, "--output");
+    Refused("render: output without value", {render, "--output"}, "--output");
+    Refused("render: empty output", {render, "--output", ""}, "--output");
+    Refused("render: output twice", {render, "--output", png, "--output", Folder + "/other.png"},
+            "--output", "window.png");
+    Refused("render: direction without value", {render, "--output", png, "--direction"},
+            "--direction", "window.png");
+    Refused("render: direction below the slider", {render, "--output", png, "--direction", "179"},
+            "--direction", "window.png");
+    Refused("render: direction above the slider", {render, "--output", png, "--direction", "301"},
+            "--direction", "window.png");
+    Refused("render: direction as the table allows", {render, "--output", png, "--direction", "0"},
+            "--direction", "window.png");
+    Refused("render: direction with a fraction",
+            {render, "--output", png, "--direction", "270.5"}, "--direction", "window.png");
+    Refused("render: direction a word", {render, "--output", png, "--direction", "west"},
+            "--direction", "window.png");
+    Refused("render: direction twice",
+            {render, "--output", png, "--direction", "270", "--direction=280"}, "--direction",
+            "window.png");
+    Refused("render: height above the slider", {render, "--output", png, "--height", "31"},
+            "--height", "window.png");
+    Refused("render: negative height", {render, "--output", png, "--height", "-1"}, "--height",
+            "window.png");
+    Refused("render: height with a fraction", {render, "--output", png, "--height", "0.5"},
+            "--height", "window.png");
+    Refused("render: tiny height with a fraction", {render, "--output", png, "--height", "1e-300"},
+            "--height", "window.png");
+    Refused("render: height not a number", {render, "--output", png, "--height", "nan"},
+            "--height", "window.png");
+    Refused("render: height with a space", {render, "--output", png, "--height", "3 "}, "--height",
+            "window.png");
+    Refused("render: empty height", {render, "--output", png, "--height="}, "--height",
+            "window.png");
+    Refused("render: scale 3", {render, "--output", png, "--scale", "3"}, "--scale", "window.png");
+    Refused("render: scale 0", {render, "--output", png, "--scale", "0"}, "--scale", "window.png");
+    Refused("render: scale 1.5", {render, "--output", png, "--scale", "1.5"}, "--scale",
+            "window.png");
+    Refused("render: scale without value", {render, "--output", png, "--scale"}, "--scale",
+            "window.png");
+    Refused("render: value for plot", {render, "--output", png, "--plot=yes"}, "'--plot'",
+            "window.png");
+    Refused("render: unknown option", {render, "--output", png, "--wind", "5"}, "'wind'",
+            "window.png");
+    Refused("render: stray word", {render, "--output", png, "extra"}, "'extra'", "window.png");
+    Refused("render: line break in a value", {render, "--output", png, "--height", "5\n6"},
+            "'5?6'", "window.png");
+}
+
 } // namespace
 
 class CliValidationTest : public QObject
@@ -120,6 +173,7 @@ void CliValidationTest::refusesMalformedCommandLines_data()
 
     TableRefusals();
     SweepRefusals();
+    RenderRefusals();
 }
 
 void CliValidationTest::refusesMalformedCommandLines()

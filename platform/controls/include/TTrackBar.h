@@ -19,6 +19,11 @@ class TTrackBar : public TControl
     Property<int> Frequency;
     TNotifyEvent OnChange;
 
+    // Moves the thumb to position as one movement by the user ends: Position is put in place
+    // (kept within Min and Max), then OnChange is raised for the step and once more for the end
+    // of the move, as a key press and release would raise it.
+    void MoveThumbTo(int position);
+
   private:
     TrackBarSlider *slider;
 };

@@ -18,3 +18,10 @@ TTrackBar::TTrackBar(TForm &owner)
 {
     slider->Stepped = [this] { Owner.RaiseEvent(OnChange, this); };
 }
+
+void TTrackBar::MoveThumbTo(int position)
+{
+    slider->setValue(position);
+    Owner.RaiseEvent(OnChange, this);
+    Owner.RaiseEvent(OnChange, this);
+}
