@@ -28,8 +28,8 @@ QString OffscreenConfigFile()
                                QStringLiteral("/swellchart-offscreen-XXXXXX.json"));
     if (!file.isOpen() && !file.open())
         return {};
-    const QJsonObject screen{{"name", "swellchart"}, {"x", 0},           {"y", 0},
-                             {"width", 1920},        {"height", 1080},   {"logicalDpi", 96},
+    const QJsonObject screen{{"name", "swellchart"}, {"x", 0},         {"y", 0},
+                             {"width", 1920},        {"height", 1080}, {"logicalDpi", 96},
                              {"logicalBaseDpi", 96}, {"dpr", 1}};
     const QJsonObject settings{{"windowFrameMargins", false}, {"screens", QJsonArray{screen}}};
     file.resize(0);
@@ -78,4 +78,3 @@ OffscreenGui::OffscreenGui()
 }
 
 OffscreenGui::~OffscreenGui() = default;
-

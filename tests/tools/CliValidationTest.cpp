@@ -116,8 +116,8 @@ void RenderRefusals()
             "--direction", "window.png");
     Refused("render: direction as the table allows", {render, "--output", png, "--direction", "0"},
             "--direction", "window.png");
-    Refused("render: direction with a fraction",
-            {render, "--output", png, "--direction", "270.5"}, "--direction", "window.png");
+    Refused("render: direction with a fraction", {render, "--output", png, "--direction", "270.5"},
+            "--direction", "window.png");
     Refused("render: direction a word", {render, "--output", png, "--direction", "west"},
             "--direction", "window.png");
     Refused("render: direction twice",
@@ -131,8 +131,8 @@ void RenderRefusals()
             "--height", "window.png");
     Refused("render: tiny height with a fraction", {render, "--output", png, "--height", "1e-300"},
             "--height", "window.png");
-    Refused("render: height not a number", {render, "--output", png, "--height", "nan"},
-            "--height", "window.png");
+    Refused("render: height not a number", {render, "--output", png, "--height", "nan"}, "--height",
+            "window.png");
     Refused("render: height with a space", {render, "--output", png, "--height", "3 "}, "--height",
             "window.png");
     Refused("render: empty height", {render, "--output", png, "--height="}, "--height",
@@ -148,8 +148,8 @@ void RenderRefusals()
     Refused("render: unknown option", {render, "--output", png, "--wind", "5"}, "'wind'",
             "window.png");
     Refused("render: stray word", {render, "--output", png, "extra"}, "'extra'", "window.png");
-    Refused("render: line break in a value", {render, "--output", png, "--height", "5\n6"},
-            "'5?6'", "window.png");
+    Refused("render: line break in a value", {render, "--output", png, "--height", "5\n6"}, "'5?6'",
+            "window.png");
 }
 
 } // namespace

@@ -26,9 +26,9 @@ const ReadmePicture Pictures[] = {
 QProcessEnvironment PictureEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
-                             "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "LANGUAGE", "LANG",
-                             "LC_NUMERIC"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_STYLE_OVERRIDE",
+          "QT_QPA_PLATFORMTHEME", "LANGUAGE", "LANG", "LC_NUMERIC"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     return environment;
@@ -78,9 +78,8 @@ void ReadmePicturesTest::madeAgainTheSame()
     QFETCH(QString, file);
     QFETCH(QStringList, arguments);
 
-    const QImage committed =
-        QImage(QDir(QStringLiteral(SWELLCHART_DOCS)).filePath(file), "PNG")
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage committed = QImage(QDir(QStringLiteral(SWELLCHART_DOCS)).filePath(file), "PNG")
+                                 .convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!committed.isNull(), qPrintable("docs/" + file + " is missing or not a PNG"));
 
     QTemporaryDir folder;
@@ -92,8 +91,7 @@ void ReadmePicturesTest::madeAgainTheSame()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
 
-    const QImage made =
-        QImage(folder.filePath(file), "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage made = QImage(folder.filePath(file), "PNG").convertToFormat(QImage::Format_RGB32);
     QVERIFY(!made.isNull());
     QVERIFY2(made == committed, qPrintable(FirstDifference(made, committed)));
 }

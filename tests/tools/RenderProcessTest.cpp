@@ -63,7 +63,7 @@ const QPoint Hub(90, 260);
 const QPoint HeadTipAt270(140, 260); // 50 pixels east of the hub
 const QPoint TailTipAt270(40, 259);  // 50 pixels west, a row up after truncation
 // The middles of segments' water's edge, the chart's 20 pixels down included.
-const QPoint MiddleOfSegment2(97, 57);   // (92, 56) to (103, 58)
+const QPoint MiddleOfSegment2(97, 57);    // (92, 56) to (103, 58)
 const QPoint MiddleOfSegment19(282, 461); // (281, 446) to (283, 476)
 // The middle of the yellow beach line of segment 4, which only the coastline plot draws.
 const QPoint BeachLineOfSegment4(153, 115);
@@ -79,8 +79,8 @@ QColor At(const QImage &picture, QPoint windowPixel, int scale)
 
 QImage RenderedPicture(const QStringList &arguments, QTemporaryDir &folder)
 {
-    const ProcessRun run = RunRender(arguments + QStringList{"--output", "window.png"},
-                                     folder.path());
+    const ProcessRun run =
+        RunRender(arguments + QStringList{"--output", "window.png"}, folder.path());
     if (run.status != 0 || !run.err.isEmpty() || !run.out.isEmpty()) {
         qWarning("render %s: status %d, stderr: %s", qPrintable(arguments.join(' ')), run.status,
                  run.err.constData());
@@ -187,7 +187,9 @@ void RenderProcessTest::offscreenEvenWithADisplaySet()
     const QImage reference = RenderedPicture({"--direction", "200", "--height", "10"}, quiet);
     const ProcessRun run = RunRender(
         {"--direction", "200", "--height", "10", "--output", "window.png"}, withDisplay.path(),
-        {{"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", "no-such-wayland"}, {"QT_QPA_PLATFORM", "xcb"},
+        {{"DISPLAY", ":97"},
+         {"WAYLAND_DISPLAY", "no-such-wayland"},
+         {"QT_QPA_PLATFORM", "xcb"},
          {"QT_SCALE_FACTOR", "3"}});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
