@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QTimer>
+
 #include <QVBoxLayout>
 
 FormWindow::FormWindow() : scrollArea(new QScrollArea(this)), surface(new FormSurface(scrollArea))
@@ -22,7 +24,14 @@ void FormWindow::SetOuterSize(QSize size)
 {
     wantedOuterSize = size;
     outerSizePending = true;
+    fitsWithFrame = 0;
     FitOuterSize();
+}
+
+void FormWindow::SetOuterPosition(QPoint position)
+{
+    wantedOuterPosition = position;
+    move(position);
 }
 
 QSize FormWindow::OuterSize() const
@@ -36,13 +45,31 @@ void FormWindow::FitOuterSize()
 {
     if (!outerSizePending)
         return;
-    // A window that starts maximised or minimised takes its stored size when it comes back to
-    // normal, so the size stays pending until it has been applied with the frame known.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-        return;
     const QSize frame = frameGeometry().size() - geometry().size();
+    // A window that starts maximised or minimised takes its stored size when it comes back to
+    // normal, so the size stays pending until the outer frame measures what was asked.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+        if (windowState() & Qt::WindowMaximized)
+            maximisedFrame = frame;
+        return;
+    }
     resize(wantedOuterSize - frame);
-    if (isVisible() && frame != QSize(0, 0))
+    if (!isVisible() || frame == QSize(0, 0))
+        return;
+    // Right after un-maximising, the frame on record can still be the maximised one (no
+    // borders), and no event may follow when the window manager puts the normal frame back: a
+    // size that matches with the stale frame is no proof, so look again shortly. A window manager
+    // that will not give the size gets a bounded number of tries, not a fight.
+    const bool staleFrame = maximisedFrame && frame == *maximisedFrame;
+    // Coming back from maximised, the place on record is the maximised one too, and the resize
+    // above sent it along: once the normal frame is known, put the frame back where it belongs.
+    if (maximisedFrame && !staleFrame && wantedOuterPosition)
+        move(*wantedOuterPosition);
+    if (++fitsWithFrame >= MaxFitsWithFrame)
+        outerSizePending = false;
+    else if (staleFrame)
+        QTimer::singleShot(FrameRecheckMs, this, [this] { FitOuterSize(); });
+    else if (frameGeometry().size() == wantedOuterSize)
         outerSizePending = false;
 }
 
@@ -51,6 +78,7 @@ bool FormWindow::event(QEvent *event)
     const bool result = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Move: // a reparenting window manager moves the client into its new frame
+    case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowStateChange:
         FitOuterSize();

@@ -1,8 +1,10 @@
 #pragma once
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class FormSurface;
 class QScrollArea;
@@ -20,6 +22,8 @@ class FormWindow : public QWidget
     // has told us the frame, the client takes the whole size and is corrected once it has.
     void SetOuterSize(QSize size);
     QSize OuterSize() const;
+    // Places the outer frame's top-left corner; kept for a window that starts maximised.
+    void SetOuterPosition(QPoint position);
 
     std::function<void()> Shown;          // shown by the program, not restored by the user
     std::function<void()> Closed;         // the user or the program closed the window
@@ -36,5 +40,10 @@ class FormWindow : public QWidget
     QScrollArea *scrollArea;
     FormSurface *surface;
     QSize wantedOuterSize;
+    std::optional<QPoint> wantedOuterPosition;
     bool outerSizePending = false;
+    int fitsWithFrame = 0;
+    std::optional<QSize> maximisedFrame; // the frame's extra size while maximised, once seen
+    static constexpr int MaxFitsWithFrame = 40;
+    static constexpr int FrameRecheckMs = 50;
 };

@@ -19,9 +19,13 @@ TForm::TForm()
       Color([this] { return Surface()->Background(); },
             [this](const TColor &colour) { Surface()->SetBackground(colour); }),
       Left([this] { return window->frameGeometry().left(); },
-           [this](const int &x) { window->move(x, window->frameGeometry().top()); }),
+           [this](const int &x) {
+               window->SetOuterPosition({x, window->frameGeometry().top()});
+           }),
       Top([this] { return window->frameGeometry().top(); },
-          [this](const int &y) { window->move(window->frameGeometry().left(), y); }),
+          [this](const int &y) {
+              window->SetOuterPosition({window->frameGeometry().left(), y});
+          }),
       Width([this] { return window->OuterSize().width(); },
             [this](const int &w) {
                 window->SetOuterSize({w, window->OuterSize().height()});
