@@ -27,7 +27,17 @@ QImage &FormSurface::Drawing()
 
 void FormSurface::DrawingChanged(const QRect &area)
 {
-    update(area);
+    // An event draws dozens of strokes: one repaint request for the box around them all, made
+    // when the loop next turns, costs far less than a region built up stroke by stroke.
+    if (changedArea.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                update(changedArea);
+                changedArea = QRect();
+            },
+            Qt::QueuedConnection);
+    changedArea |= area;
 }
 
 void FormSurface::ClearDrawing()

@@ -31,4 +31,5 @@ class FormSurface : public QWidget
 
     TColor background = 0;
     QImage drawing;
+    QRect changedArea; // drawn on since the last repaint request
 };
