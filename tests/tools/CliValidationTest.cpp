@@ -2,9 +2,10 @@
 // exactly one line on standard error naming the argument at fault, nothing on standard output,
 // and no file left behind where one was asked for. Every subcommand adds its rows to the same
 // tables.
+#include "CliProcess.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,25 +14,10 @@ namespace {
 // Stands for the test's own temporary folder in the rows' arguments.
 const QString Folder = QStringLiteral("{dir}");
 
-struct CliRun
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 CliRun Run(QStringList arguments, const QString &folder)
 {
     arguments.replaceInStrings(Folder, folder);
-    QProcess process;
-    process.start(QStringLiteral(SWELLCHART_CLI), arguments);
-    CliRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return RunCli(arguments, folder);
 }
 
 void Refused(const char *name, const QStringList &arguments, const QString &named,

@@ -1,50 +1,20 @@
 // swellchart-cli render through the real executable, with no display: the picture it writes is
 // read back and its pixels checked where the window's chart and controls put them.
+#include "CliProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct ProcessRun
+CliRun RunRender(const QStringList &arguments, const QString &folder,
+                 const QList<QPair<QString, QString>> &extraEnvironment = {})
 {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the real swellchart-cli render in folder. Without a display of any kind unless the
-// environment given says otherwise.
-ProcessRun RunRender(const QStringList &arguments, const QString &folder,
-                     const QList<QPair<QString, QString>> &extraEnvironment = {})
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
-        environment.remove(QString::fromLatin1(name));
-    for (const auto &[name, value] : extraEnvironment)
-        environment.insert(name, value);
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(SWELLCHART_CLI), QStringList{"render"} + arguments);
-    ProcessRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-QStringList Contents(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
+    return RunCli(QStringList{"render"} + arguments, folder, extraEnvironment);
 }
 
 // The window's client area at 96 pixels per inch offscreen, where no frame is drawn: the
@@ -79,8 +49,7 @@ QColor At(const QImage &picture, QPoint windowPixel, int scale)
 
 QImage RenderedPicture(const QStringList &arguments, QTemporaryDir &folder)
 {
-    const ProcessRun run =
-        RunRender(arguments + QStringList{"--output", "window.png"}, folder.path());
+    const CliRun run = RunRender(arguments + QStringList{"--output", "window.png"}, folder.path());
     if (run.status != 0 || !run.err.isEmpty() || !run.out.isEmpty()) {
         qWarning("render %s: status %d, stderr: %s", qPrintable(arguments.join(' ')), run.status,
                  run.err.constData());
@@ -124,7 +93,7 @@ void RenderProcessTest::pictureHasTheClientAreasSize()
     const QImage picture = RenderedPicture({"--scale", scale}, folder);
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), ClientSize * factor);
-    QCOMPARE(Contents(folder.path()), QStringList{"window.png"});
+    QCOMPARE(FolderContents(folder.path()), QStringList{"window.png"});
     // The whole chart (x 60 to 295, y 20 to 595) and every control (the picture reaches x 817,
     // the shore maximum's edit box y 597) lie inside it.
     QVERIFY(ClientSize.width() >= 817 && ClientSize.height() >= 597);
@@ -185,12 +154,12 @@ void RenderProcessTest::offscreenEvenWithADisplaySet()
 {
     QTemporaryDir quiet, withDisplay;
     const QImage reference = RenderedPicture({"--direction", "200", "--height", "10"}, quiet);
-    const ProcessRun run = RunRender(
-        {"--direction", "200", "--height", "10", "--output", "window.png"}, withDisplay.path(),
-        {{"DISPLAY", ":97"},
-         {"WAYLAND_DISPLAY", "no-such-wayland"},
-         {"QT_QPA_PLATFORM", "xcb"},
-         {"QT_SCALE_FACTOR", "3"}});
+    const CliRun run = RunRender({"--direction", "200", "--height", "10", "--output", "window.png"},
+                                 withDisplay.path(),
+                                 {{"DISPLAY", ":97"},
+                                  {"WAYLAND_DISPLAY", "no-such-wayland"},
+                                  {"QT_QPA_PLATFORM", "xcb"},
+                                  {"QT_SCALE_FACTOR", "3"}});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     QVERIFY(run.out.isEmpty());
@@ -210,7 +179,7 @@ void RenderProcessTest::olderPictureReplacedWhole()
 
     const QImage picture = RenderedPicture({}, folder);
     QCOMPARE(picture.size(), ClientSize);
-    QCOMPARE(Contents(folder.path()), QStringList{"window.png"});
+    QCOMPARE(FolderContents(folder.path()), QStringList{"window.png"});
 }
 
 void RenderProcessTest::unwritablePathsLeaveNoFile_data()
@@ -236,17 +205,17 @@ void RenderProcessTest::unwritablePathsLeaveNoFile()
                                   QFile::ReadOwner | QFile::ExeOwner));
     if (output.startsWith("locked") && QFileInfo(folder.filePath("locked")).isWritable())
         QSKIP("running as a user who can write into a read-only folder");
-    const QStringList before = Contents(folder.path());
+    const QStringList before = FolderContents(folder.path());
 
-    const ProcessRun run =
+    const CliRun run =
         RunRender({"--direction", "270", "--height", "30", "--output", output}, folder.path());
     QCOMPARE(run.status, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.count('\n') == 1 && run.err.endsWith('\n'), run.err.constData());
     QVERIFY2(run.err.contains(output.toUtf8()), run.err.constData());
-    QCOMPARE(Contents(folder.path()), before);
-    QVERIFY(Contents(folder.filePath(QStringLiteral("taken"))).isEmpty());
-    QVERIFY(Contents(folder.filePath(QStringLiteral("locked"))).isEmpty());
+    QCOMPARE(FolderContents(folder.path()), before);
+    QVERIFY(FolderContents(folder.filePath(QStringLiteral("taken"))).isEmpty());
+    QVERIFY(FolderContents(folder.filePath(QStringLiteral("locked"))).isEmpty());
     QFile::setPermissions(folder.filePath(QStringLiteral("locked")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

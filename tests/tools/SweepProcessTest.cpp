@@ -1,43 +1,16 @@
+#include "CliProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct ProcessRun
+CliRun RunWithoutDisplay(const QStringList &arguments, const QString &folder)
 {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the real swellchart-cli in folder with no display of any kind in its environment.
-ProcessRun RunWithoutDisplay(const QStringList &arguments, const QString &folder)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(SWELLCHART_CLI), QStringList{"sweep"} + arguments);
-    ProcessRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-QStringList Contents(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
+    return RunCli(QStringList{"sweep"} + arguments, folder);
 }
 
 } // namespace
@@ -58,12 +31,12 @@ class SweepProcessTest : public QObject
 void SweepProcessTest::csvWithoutDisplay()
 {
     QTemporaryDir folder;
-    const ProcessRun run = RunWithoutDisplay({"--height", "30"}, folder.path());
+    const CliRun run = RunWithoutDisplay({"--height", "30"}, folder.path());
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     QCOMPARE(run.out.count('\n'), 1 + 121);
     QVERIFY(run.out.startsWith("direction,max,s0,"));
-    QVERIFY(Contents(folder.path()).isEmpty());
+    QVERIFY(FolderContents(folder.path()).isEmpty());
 }
 
 void SweepProcessTest::pictureWithoutDisplay()
@@ -75,12 +48,12 @@ void SweepProcessTest::pictureWithoutDisplay()
     old.write("not a picture");
     old.close();
 
-    const ProcessRun run =
+    const CliRun run =
         RunWithoutDisplay({"--height", "30", "--output", "sweep.png"}, folder.path());
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     QVERIFY(run.out.isEmpty());
-    QCOMPARE(Contents(folder.path()), QStringList{"sweep.png"});
+    QCOMPARE(FolderContents(folder.path()), QStringList{"sweep.png"});
     const QImage image(folder.filePath(QStringLiteral("sweep.png")), "PNG");
     QVERIFY(!image.isNull());
     QVERIFY(image.width() > 31 && image.height() > 121);
@@ -113,15 +86,15 @@ void SweepProcessTest::refusalsLeaveNoFile()
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken")));
-    const QStringList before = Contents(folder.path());
+    const QStringList before = FolderContents(folder.path());
 
-    const ProcessRun run = RunWithoutDisplay(arguments, folder.path());
+    const CliRun run = RunWithoutDisplay(arguments, folder.path());
     QCOMPARE(run.status, 2);
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.contains(named.toUtf8()), run.err.constData());
-    QCOMPARE(Contents(folder.path()), before);
-    QVERIFY(Contents(folder.filePath(QStringLiteral("taken"))).isEmpty());
+    QCOMPARE(FolderContents(folder.path()), before);
+    QVERIFY(FolderContents(folder.filePath(QStringLiteral("taken"))).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SweepProcessTest)
