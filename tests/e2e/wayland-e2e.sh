@@ -5,7 +5,7 @@
 set -u
 program=${1:?usage: wayland-e2e.sh PATH-TO-swellchart}
 readonly E2E_NAME=e2e_wayland
-readonly WAIT_TICKS=150 # 0.2 s each: 30 s for the compositor, then for the window
+readonly WAIT_SECONDS=30 # for each step: the compositor, the window, its frame, its exit
 
 say() { echo "$E2E_NAME: $*"; }
 die() {
@@ -27,45 +27,42 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Polls a command until it succeeds, for at most WAIT_SECONDS.
+wait_until() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+running() { kill -0 "$1" 2>/dev/null; }
+logged() { grep -q "$1" "$work/program.log"; }
+
 export XDG_RUNTIME_DIR=$work
 socket=swellchart-e2e
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
     --log="$work/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
-for _ in $(seq 1 $WAIT_TICKS); do
-    [ -S "$work/$socket" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || die "weston did not start: $(tail -n 3 "$work/weston.log")"
-    sleep 0.2
-done
-[ -S "$work/$socket" ] || die "weston's socket never appeared"
+compositor_ready() { [ -S "$work/$socket" ] || ! running "$weston_pid"; }
+wait_until compositor_ready && [ -S "$work/$socket" ] ||
+    die "weston did not start: $(tail -n 3 "$work/weston.log")"
 
 # WAYLAND_DEBUG logs the client's protocol requests, which shows the window reaching the
 # compositor without any hook in the program.
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-for _ in $(seq 1 $WAIT_TICKS); do
-    grep -q 'xdg_toplevel@[0-9]*\.set_title("TORVALE")' "$work/program.log" && break
-    kill -0 "$program_pid" 2>/dev/null || die "the program ended before its window appeared"
-    sleep 0.2
-done
-grep -q 'xdg_toplevel@[0-9]*\.set_title("TORVALE")' "$work/program.log" ||
-    die "the window never reached the compositor"
+readonly TITLE='xdg_toplevel@[0-9]*\.set_title("TORVALE")' FRAME='wl_surface@[0-9]*\.commit()'
+window_shown() { logged "$TITLE" || ! running "$program_pid"; }
+wait_until window_shown && logged "$TITLE" || die "the window never reached the compositor"
 # Its first frame: a buffer attached and committed to the window's surface.
-for _ in $(seq 1 $WAIT_TICKS); do
-    grep -q 'wl_surface@[0-9]*\.commit()' "$work/program.log" && break
-    sleep 0.2
-done
-grep -q 'wl_surface@[0-9]*\.commit()' "$work/program.log" || die "the window never drew a frame"
-kill -0 "$program_pid" 2>/dev/null || die "the program ended after opening its window"
+wait_until logged "$FRAME" || die "the window never drew a frame"
+running "$program_pid" || die "the program ended after opening its window"
 say "window \"TORVALE\" is up on the Wayland compositor"
 
 kill -TERM "$program_pid"
-for _ in $(seq 1 $WAIT_TICKS); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$program_pid" 2>/dev/null && die "the program did not end after SIGTERM"
+ended() { ! running "$program_pid"; }
+wait_until ended || die "the program did not end after SIGTERM"
 wait "$program_pid"
 status=$?
 program_pid=""
