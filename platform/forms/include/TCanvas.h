@@ -2,7 +2,10 @@
 #include "Colours.h"
 #include "TObject.h"
 
+#include <memory>
+
 class FormSurface;
+class LineCoverage;
 
 // The pen draws lines and ellipse outlines; it keeps its settings until they are changed.
 struct TPen
@@ -24,6 +27,7 @@ class TCanvas : public TObject
 {
   public:
     explicit TCanvas(FormSurface &surface);
+    ~TCanvas() override;
 
     TPen Pen;
     TBrush Brush;
@@ -43,6 +47,7 @@ class TCanvas : public TObject
 
   private:
     FormSurface &surface;
+    std::unique_ptr<LineCoverage> coverage;
     int penX = 0;
     int penY = 0;
 };

@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+constexpr int MaxDeviceRowsPerBand = 64;
+
+} // namespace
+
 FormSurface::FormSurface(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -50,10 +56,18 @@ void FormSurface::paintEvent(QPaintEvent *event)
 {
     FitDrawing();
     QPainter painter(this);
-    const QRectF area = event->rect();
+    const QRect area = event->rect();
     const qreal ratio = drawing.devicePixelRatio();
-    painter.fillRect(area, ToQColor(background));
-    painter.drawImage(area, drawing, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    // Qt's raster engine hands any fill or blit taller than about a hundred device rows to its
+    // thread pool and waits for the workers; for the few hundred rows of a repaint that hand-off
+    // costs more than the blit. Bands shorter than that stay on this thread.
+    const int bandRows = std::max(1, int(MaxDeviceRowsPerBand / ratio));
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        const QRectF band(area.left(), top, area.width(),
+                          std::min(bandRows, area.bottom() + 1 - top));
+        painter.fillRect(band, ToQColor(background));
+        painter.drawImage(band, drawing, QRectF(band.topLeft() * ratio, band.size() * ratio));
+    }
 }
 
 void FormSurface::resizeEvent(QResizeEvent *event)
