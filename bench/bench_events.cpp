@@ -3,7 +3,6 @@
 // the water's edge, the edit-box texts and the paint of all of it. Keys alternate Right and
 // Left, so every event moves the slider. Prints the median time per event; run under callgrind
 // (bench/callgrind-events) it counts only the measured events, one dump per slider.
-#include "FormSurface.h"
 #include "FormWindow.h"
 #include "Unit1.h"
 
@@ -32,17 +31,19 @@ namespace {
 constexpr int DefaultEvents = 2000;
 constexpr int WarmUpEvents = 50;
 constexpr double GoalMicroseconds = 167;
-constexpr int PaintLimitMs = 2000;
+constexpr int SettleLimitMs = 2000;
 
-// Counts the paints of the window's client surface.
+// Counts every event the application delivers, and the paints among them.
 class Counter : public QObject
 {
   public:
+    int events = 0;
     int paints = 0;
 
   protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        ++events;
         if (event->type() == QEvent::Paint)
             ++paints;
         return false;
@@ -57,21 +58,21 @@ struct Run
 };
 
 // One event: the key's press and release sent to the slider's widget, then the events that
-// follow until the surface has painted what the handler drew.
+// follow, the repaints among them, until a turn of the loop delivers nothing more.
 bool OneEvent(QWidget *slider, Qt::Key key, const Counter &counter)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(slider, &press);
     QApplication::sendEvent(slider, &release);
-    const int paintsBefore = counter.paints;
     QElapsedTimer waited;
     waited.start();
-    do {
+    for (int before = -1; before != counter.events;) {
+        before = counter.events;
         QCoreApplication::processEvents();
-        if (waited.elapsed() > PaintLimitMs)
+        if (waited.elapsed() > SettleLimitMs)
             return false;
-    } while (counter.paints == paintsBefore);
+    }
     return true;
 }
 
@@ -123,7 +124,7 @@ void Report(const char *name, int events, const Run &run)
 {
     const double median = Percentile(run.microseconds, 0.5);
     std::printf("%-9s %6d events  median %7.1f us  p10 %7.1f us  p90 %7.1f us  "
-                "handler runs/event %.2f  surface paints/event %.2f  %s (goal <= %.0f us)\n",
+                "handler runs/event %.2f  widget paints/event %.2f  %s (goal <= %.0f us)\n",
                 name, events, median, Percentile(run.microseconds, 0.1),
                 Percentile(run.microseconds, 0.9), double(run.handlerRuns) / events,
                 double(run.paints) / events, median <= GoalMicroseconds ? "ok" : "OVER",
@@ -156,7 +157,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     Counter counter;
-    form.Surface()->installEventFilter(&counter);
+    application.installEventFilter(&counter);
 
     struct Slider
     {
@@ -167,8 +168,8 @@ int main(int argc, char *argv[])
                                 Slider{"height", form.TrackBarWaveHeight}}) {
         Run run;
         if (!Measure(slider.trackBar, slider.name, events, counter, run)) {
-            std::fprintf(stderr, "bench_events: %s: the surface did not repaint within %d ms\n",
-                         slider.name, PaintLimitMs);
+            std::fprintf(stderr, "bench_events: %s: the window did not settle within %d ms\n",
+                         slider.name, SettleLimitMs);
             return 1;
         }
         Report(slider.name, events, run);

@@ -77,6 +77,28 @@ class CanvasTest : public QObject
 
     QImage Drawing() const { return form->Surface()->Drawing(); }
     QImage Screen() const { return form->Surface()->grab().toImage(); }
+    // What the window shows as its repaints so far have left it, unlike Screen, which paints
+    // the surface afresh.
+    QImage Shown() const
+    {
+        QWidget *window = form->Window();
+        const QRect surface(form->Surface()->mapTo(window, QPoint(0, 0)), form->Surface()->size());
+        return window->screen()
+            ->grabWindow(window->winId(), surface.x(), surface.y(), surface.width(),
+                         surface.height())
+            .toImage();
+    }
+    int PixelsShownDifferently() const
+    {
+        const QImage shown = Shown(), fresh = Screen();
+        if (shown.size() != fresh.size())
+            return -1;
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differing += shown.pixel(x, y) != fresh.pixel(x, y);
+        return differing;
+    }
 
   private slots:
     void init()
@@ -276,6 +298,55 @@ class CanvasTest : public QObject
         const QImage screen = Screen();
         QCOMPARE(screen.pixel(60, 40), Red);
         QCOMPARE(screen.pixel(60, 45), Navy);
+    }
+
+    // Strokes all over the surface, long and short, thin and wide, some off its edges, drawn in
+    // bursts with the loop turning between them: the window must end up showing all of them.
+    void scatteredStrokesAllReachTheScreen()
+    {
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form->Window()));
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> x(-30, 430), y(-30, 350), width(1, 9),
+            colour(0, 0xffffff);
+        for (int burst = 0; burst < 10; ++burst) {
+            for (int stroke = 0; stroke < 20; ++stroke) {
+                form->Canvas->Pen.Color = TColor(colour(random));
+                form->Canvas->Pen.Width = width(random);
+                form->Canvas->MoveTo(x(random), y(random));
+                if (stroke % 5 == 0)
+                    form->Canvas->Ellipse(x(random), y(random), x(random), y(random));
+                else
+                    form->Canvas->LineTo(x(random), y(random));
+            }
+            QTRY_COMPARE(PixelsShownDifferently(), 0);
+        }
+    }
+
+    // Drawing a stroke again over itself changes no pixel and asks for no repaint.
+    void strokeDrawnAgainIsNotRepainted()
+    {
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form->Window()));
+        form->Canvas->Pen.Color = clRed;
+        form->Canvas->Pen.Width = 5;
+        form->Canvas->MoveTo(20, 40);
+        form->Canvas->LineTo(100, 40);
+        PaintWatch watch(form->Surface(), QPoint(60, 40));
+        QTRY_VERIFY(watch.Paints > 0);
+        const int paintsAfterFirst = watch.Paints;
+
+        form->Canvas->MoveTo(20, 40);
+        form->Canvas->LineTo(100, 40);
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(watch.Paints, paintsAfterFirst);
+
+        form->Canvas->Pen.Color = clWhite;
+        form->Canvas->MoveTo(20, 40);
+        form->Canvas->LineTo(100, 40);
+        QTRY_VERIFY(watch.Paints > paintsAfterFirst);
+        QCOMPARE(Shown().pixel(60, 40), White);
     }
 
     void refreshWipesTheDrawing()

@@ -1,38 +1,11 @@
 #include "TrackBarSlider.h"
 
+#include "TrackBarStyle.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QProxyStyle>
 
 namespace {
-
-// A 20-pixel thumb, and a click on the track pages towards the pointer until the thumb gets there.
-class TrackBarStyle : public QProxyStyle
-{
-  public:
-    int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override
-    {
-        if (metric == PM_SliderLength)
-            return 20;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        switch (hint) {
-        case SH_Slider_AbsoluteSetButtons:
-            return Qt::NoButton;
-        case SH_Slider_PageSetButtons:
-            return Qt::LeftButton;
-        case SH_Slider_StopMouseOverSlider:
-            return true;
-        default:
-            return QProxyStyle::styleHint(hint, option, widget, returnData);
-        }
-    }
-};
 
 bool MovesTheThumb(int key)
 {

@@ -33,17 +33,11 @@ QImage &FormSurface::Drawing()
 
 void FormSurface::DrawingChanged(const QRect &area)
 {
-    // An event draws dozens of strokes: one repaint request for the box around them all, made
-    // when the loop next turns, costs far less than a region built up stroke by stroke.
-    if (changedArea.isEmpty())
+    // One repaint request for everything an event draws, made when the loop next turns.
+    if (changed.IsEmpty())
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                update(changedArea);
-                changedArea = QRect();
-            },
-            Qt::QueuedConnection);
-    changedArea |= area;
+            this, [this] { update(changed.Take()); }, Qt::QueuedConnection);
+    changed.Mark(area);
 }
 
 void FormSurface::ClearDrawing()
@@ -56,17 +50,18 @@ void FormSurface::paintEvent(QPaintEvent *event)
 {
     FitDrawing();
     QPainter painter(this);
-    const QRect area = event->rect();
     const qreal ratio = drawing.devicePixelRatio();
     // Qt's raster engine hands any fill or blit taller than about a hundred device rows to its
     // thread pool and waits for the workers; for the few hundred rows of a repaint that hand-off
     // costs more than the blit. Bands shorter than that stay on this thread.
     const int bandRows = std::max(1, int(MaxDeviceRowsPerBand / ratio));
-    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
-        const QRectF band(area.left(), top, area.width(),
-                          std::min(bandRows, area.bottom() + 1 - top));
-        painter.fillRect(band, ToQColor(background));
-        painter.drawImage(band, drawing, QRectF(band.topLeft() * ratio, band.size() * ratio));
+    for (const QRect &area : event->region()) {
+        for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+            const QRectF band(area.left(), top, area.width(),
+                              std::min(bandRows, area.bottom() + 1 - top));
+            painter.fillRect(band, ToQColor(background));
+            painter.drawImage(band, drawing, QRectF(band.topLeft() * ratio, band.size() * ratio));
+        }
     }
 }
 

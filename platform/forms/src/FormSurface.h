@@ -1,5 +1,6 @@
 #pragma once
 #include "Colours.h"
+#include "DirtyTiles.h"
 
 #include <QImage>
 #include <QWidget>
@@ -31,5 +32,5 @@ class FormSurface : public QWidget
 
     TColor background = 0;
     QImage drawing;
-    QRect changedArea; // drawn on since the last repaint request
+    DirtyTiles changed; // drawn on since the last repaint request
 };

@@ -47,11 +47,17 @@ void TCanvas::LineTo(int x, int y)
     const QRgb colour = ToQColor(Pen.Color).rgba();
     uchar *const pixels = drawing.bits();
     const qsizetype stride = drawing.bytesPerLine();
+    bool changed = false;
     for (const PixelRun &run : coverage->Runs(drawing, QLine(penX, penY, x, y), Pen.Width)) {
         auto *const first = reinterpret_cast<QRgb *>(pixels + run.y * stride) + run.x;
-        std::fill(first, first + run.length, colour);
+        QRgb *const last = first + run.length;
+        changed =
+            changed || std::any_of(first, last, [colour](QRgb pixel) { return pixel != colour; });
+        std::fill(first, last, colour);
     }
-    surface.DrawingChanged(TouchedArea({penX, penY}, {x, y}, Pen.Width));
+    // A handler that runs twice in a row draws the same strokes again; those need no repaint.
+    if (changed)
+        surface.DrawingChanged(TouchedArea({penX, penY}, {x, y}, Pen.Width));
     MoveTo(x, y);
 }
 
