@@ -1,6 +1,8 @@
 #pragma once
 #include "TControl.h"
 
+#include <string>
+
 class QLabel;
 
 // A line of display text. It sizes itself to its caption in its own font, keeping its left
@@ -17,4 +19,9 @@ class TLabel : public TControl
 
   private:
     QLabel *label;
+    // Measuring a caption shapes its text, and the window's layout asks again and again: the
+    // size is kept for the caption and font it was measured with.
+    std::string measuredFor;
+    int measuredWidth = 0;
+    int measuredHeight = 0;
 };

@@ -24,8 +24,14 @@ TLabel::TLabel(TForm &owner)
 
 void TLabel::Adjust()
 {
-    const QFontMetrics metrics(label->font());
-    const QSize fitted(metrics.horizontalAdvance(label->text()), metrics.height());
+    std::string captionAndFont = (label->text() + QChar('\n') + label->font().key()).toStdString();
+    if (captionAndFont != measuredFor) {
+        const QFontMetrics metrics(label->font());
+        measuredWidth = metrics.horizontalAdvance(label->text());
+        measuredHeight = metrics.height();
+        measuredFor = std::move(captionAndFont);
+    }
+    const QSize fitted(measuredWidth, measuredHeight);
     if (label->size() != fitted)
         SetBounds(Left, Top, fitted.width(), fitted.height());
 }

@@ -48,8 +48,13 @@ void FormSurface::ClearDrawing()
 
 void FormSurface::paintEvent(QPaintEvent *event)
 {
-    FitDrawing();
     QPainter painter(this);
+    if (drawing.isNull()) {
+        for (const QRect &area : event->region())
+            painter.fillRect(area, ToQColor(background));
+        return;
+    }
+    FitDrawing();
     const qreal ratio = drawing.devicePixelRatio();
     // Qt's raster engine hands any fill or blit taller than about a hundred device rows to its
     // thread pool and waits for the workers; for the few hundred rows of a repaint that hand-off
@@ -68,7 +73,9 @@ void FormSurface::paintEvent(QPaintEvent *event)
 void FormSurface::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    FitDrawing();
+    // Nothing drawn yet, nothing to keep: the image is made when the canvas is first used.
+    if (!drawing.isNull())
+        FitDrawing();
 }
 
 // Keeps the backing image at least as large as the surface and at the screen's device pixel

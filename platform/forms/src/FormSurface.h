@@ -17,7 +17,7 @@ class FormSurface : public QWidget
     TColor Background() const { return background; }
 
     // The backing image to draw on, in logical pixels (its device pixel ratio is set). Grown to
-    // cover the surface first. Transparent where nothing has been drawn.
+    // cover the surface first, and made on first use. Transparent where nothing has been drawn.
     QImage &Drawing();
     // Shows the part of the drawing that changed, given in logical pixels.
     void DrawingChanged(const QRect &area);
