@@ -63,6 +63,23 @@ class StartUpTest : public QObject
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
+    // A window system Qt cannot start for another reason ends the start the same way, with
+    // what Qt said: no abort, no core dump.
+    void platformQtCannotStartFailsWithItsReason()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "nosuchplatform");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(SWELLCHART_PROGRAM, {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(said.contains("nosuchplatform"), qPrintable(said));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+
     // The desktop ending the session or Ctrl+C in a terminal closes the window as the close
     // button does: the loop ends and the program exits normally with 0.
     void terminationSignalClosesTheWindow_data()

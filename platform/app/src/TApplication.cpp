@@ -4,6 +4,7 @@
 #include "ErrorBoxText.h"
 #include "Exception.h"
 #include "LocaleSeparator.h"
+#include "StartUpMessages.h"
 #include "TForm.h"
 #include "TerminationSignals.h"
 
@@ -101,11 +102,19 @@ void TApplication::Initialize(int &argc, char **argv)
 {
     const std::vector<std::string> arguments = ArgumentList(argc, argv);
     if (!QCoreApplication::instance()) {
-        const std::string problem = DisplayProblem(EnvironmentVariable, arguments, XServerAnswers);
-        if (!problem.empty()) {
-            std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "swellchart", problem.c_str());
+        const std::string programName = argc > 0 ? argv[0] : "swellchart";
+        // Only a display nobody named is plain beforehand; whether the named one answers is asked
+        // only if Qt cannot open it, which spares every good start a connection of its own.
+        const auto anyServerAnswers = [](const std::string &) { return true; };
+        if (const std::string problem =
+                DisplayProblem(EnvironmentVariable, arguments, anyServerAnswers);
+            !problem.empty()) {
+            std::fprintf(stderr, "%s: %s\n", programName.c_str(), problem.c_str());
             std::exit(EXIT_FAILURE);
         }
+        const StartUpMessages guard(programName, [&arguments] {
+            return DisplayProblem(EnvironmentVariable, arguments, XServerAnswers);
+        });
         ownApplication = std::make_unique<GuardedApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
