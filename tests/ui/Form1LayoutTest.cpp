@@ -232,7 +232,11 @@ class Form1LayoutTest : public QObject
     {
         QCOMPARE(std::string(form->Caption), std::string("TORVALE"));
         QCOMPARE(TColor(form->Color), clNavy);
-        QVERIFY(!form->Window()->windowIcon().isNull());
+        const QImage icon = form->Window()->windowIcon().pixmap(32, 32).toImage();
+        const QImage stored(":/icon.xpm");
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+                 stored.convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(form->Font().Name, std::string("MS Sans Serif"));
         QCOMPARE(form->Surface()->minimumSize(), QSize(817, 597)); // the controls' extent
         QCOMPARE(form->Window()->pos(), QPoint(91, 93));

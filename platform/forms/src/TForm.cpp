@@ -6,7 +6,10 @@
 #include "FormWindow.h"
 #include "TControl.h"
 
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cstdio>
@@ -66,10 +69,15 @@ void TForm::SetFont(const TFont &newFont)
 
 void TForm::SetIcon(const std::string &resourcePath)
 {
-    const QIcon icon(QString::fromStdString(resourcePath));
-    if (icon.availableSizes().isEmpty())
+    // Read with the reader its name asks for: left to guess, Qt loads image plugins to ask each
+    // whether the file is theirs.
+    const QString path = QString::fromStdString(resourcePath);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
         throw Exception("Cannot load the window icon " + resourcePath);
-    window->setWindowIcon(icon);
+    window->setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 void TForm::Refresh()

@@ -8,6 +8,14 @@
 
 #include <jpeglib.h>
 
+// The pixels are decoded straight into the image's rows: libjpeg-turbo writes blue, green, red and
+// an opaque alpha byte, which on a little-endian machine is a 32-bit 0xffRRGGBB, as Qt stores
+// RGB32.
+#if !defined(JCS_ALPHA_EXTENSIONS)
+#error "libjpeg-turbo is needed for its BGRA output"
+#endif
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRA bytes are RGB32 pixels only on little-endian");
+
 namespace {
 
 // libjpeg's own error handler prints and calls exit(); ours jumps back to the caller with the text.
@@ -49,24 +57,24 @@ bool ReadHeader(jpeg_decompress_struct &info, JpegErrorManager &manager,
 }
 
 bool ReadPixels(jpeg_decompress_struct &info, JpegErrorManager &manager,
-                const std::vector<unsigned char> &bytes, QImage &rgb)
+                const std::vector<unsigned char> &bytes, QImage &pixels)
 {
     if (setjmp(manager.Jump))
         return false;
     jpeg_mem_src(&info, bytes.data(), bytes.size());
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = JCS_EXT_BGRA;
     info.scale_num = 1;
     info.scale_denom = 1;
     jpeg_start_decompress(&info);
-    if (info.output_width != unsigned(rgb.width()) ||
-        info.output_height != unsigned(rgb.height()) || info.output_components != 3) {
-        std::snprintf(manager.Text, sizeof manager.Text, "JPEG output is not %d x %d RGB",
-                      rgb.width(), rgb.height());
+    if (info.output_width != unsigned(pixels.width()) ||
+        info.output_height != unsigned(pixels.height()) || info.output_components != 4) {
+        std::snprintf(manager.Text, sizeof manager.Text, "JPEG output is not %d x %d BGRA",
+                      pixels.width(), pixels.height());
         return false;
     }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rgb.scanLine(int(info.output_scanline));
+        JSAMPROW row = pixels.scanLine(int(info.output_scanline));
         if (jpeg_read_scanlines(&info, &row, 1) != 1) {
             std::snprintf(manager.Text, sizeof manager.Text, "JPEG data stopped at row %u",
                           info.output_scanline);
@@ -158,17 +166,17 @@ void TJPEGImage::Decode()
 {
     DecodeTried = true;
     ++Decodes;
-    QImage rgb(PictureWidth, PictureHeight, QImage::Format_RGB888);
-    if (rgb.isNull()) {
+    // The stored picture carries no alpha; RGB32 is what the painter blits fastest.
+    QImage pixels(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    if (pixels.isNull()) {
         Message = "no memory for a " + std::to_string(PictureWidth) + " x " +
                   std::to_string(PictureHeight) + " picture";
         return;
     }
     Decompressor jpeg;
-    if (!ReadPixels(jpeg.Info, jpeg.Manager, Bytes, rgb)) {
+    if (!ReadPixels(jpeg.Info, jpeg.Manager, Bytes, pixels)) {
         Message = std::string("corrupt JPEG data: ") + jpeg.Manager.Text;
         return;
     }
-    // The stored picture carries no alpha; RGB32 is what the painter blits fastest.
-    Pixels = rgb.convertToFormat(QImage::Format_RGB32);
+    Pixels = std::move(pixels);
 }
