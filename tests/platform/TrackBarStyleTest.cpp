@@ -19,6 +19,16 @@ class FreshlyDrawn : public QProxyStyle
     }
 };
 
+// The slider painted over a navy background at this many device pixels a pixel.
+QImage Rendered(QSlider &slider, qreal ratio)
+{
+    QImage image((QSizeF(slider.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(0, 0, 128));
+    slider.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 struct SliderPair
 {
     QSlider kept;
@@ -44,9 +54,9 @@ struct SliderPair
         change(fresh);
     }
     // Compared pixel by pixel: two grabs of the same picture need not be equal as images.
-    bool LookAlike()
+    bool LookAlike(qreal ratio = 1)
     {
-        const QImage a = kept.grab().toImage(), b = fresh.grab().toImage();
+        const QImage a = Rendered(kept, ratio), b = Rendered(fresh, ratio);
         if (a.size() != b.size())
             return false;
         for (int y = 0; y < a.height(); ++y)
@@ -72,9 +82,13 @@ class TrackBarStyleTest : public QObject
         QTest::addColumn<int>("minimum");
         QTest::addColumn<int>("maximum");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("direction") << 180 << 300 << QSize(273, 45);
-        QTest::newRow("height") << 0 << 30 << QSize(225, 45);
-        QTest::newRow("short and wide range") << 0 << 500 << QSize(120, 30);
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("direction") << 180 << 300 << QSize(273, 45) << 1.0;
+        QTest::newRow("height") << 0 << 30 << QSize(225, 45) << 1.0;
+        QTest::newRow("short and wide range") << 0 << 500 << QSize(120, 30) << 1.0;
+        QTest::newRow("direction, two device pixels a pixel")
+            << 180 << 300 << QSize(273, 45) << 2.0;
+        QTest::newRow("height, one and a half") << 0 << 30 << QSize(225, 45) << 1.5;
     }
 
     void keptTicksLookFreshlyDrawn()
@@ -82,6 +96,7 @@ class TrackBarStyleTest : public QObject
         QFETCH(int, minimum);
         QFETCH(int, maximum);
         QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
         SliderPair sliders;
         sliders.Apply([&](QSlider &slider) {
             slider.setRange(minimum, maximum);
@@ -89,7 +104,7 @@ class TrackBarStyleTest : public QObject
         });
         for (int value = minimum; value <= maximum; value += std::max(1, (maximum - minimum) / 7)) {
             sliders.Apply([&](QSlider &slider) { slider.setValue(value); });
-            QVERIFY2(sliders.LookAlike(), qPrintable(QString("at %1").arg(value)));
+            QVERIFY2(sliders.LookAlike(ratio), qPrintable(QString("at %1").arg(value)));
         }
     }
 

@@ -18,8 +18,14 @@ class TrackBarStyle : public QProxyStyle
                             QPainter *painter, const QWidget *widget) const override;
 
   private:
-    const QImage &Ticks(const QStyleOptionSlider &slider, qreal ratio, const QWidget *widget) const;
+    struct TickMarks
+    {
+        QImage image;   // the rows with marks on them; null when there are none
+        QPointF offset; // where those rows start within the slider
+    };
+    const TickMarks &Ticks(const QStyleOptionSlider &slider, qreal ratio,
+                           const QWidget *widget) const;
 
-    mutable QImage ticks;
+    mutable TickMarks ticks;
     mutable QStyleOptionSlider ticksDrawnFor;
 };
