@@ -2,6 +2,7 @@
 #include "JpegFixture.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -85,13 +86,22 @@ class JpegImageTest : public QObject
         QVERIFY(picture.Error().empty());
     }
 
-    void loadFromResource()
+    // Read where the program keeps it, or from a file: the same picture either way.
+    void loadFromResourceOrFile()
     {
-        TJPEGImage picture;
-        QVERIFY(picture.LoadFromResource(":/picture.jpg"));
-        QCOMPARE(picture.Width(), 600);
-        QCOMPARE(picture.Height(), 246);
-        QCOMPARE(picture.DecodeCount(), 0);
+        TJPEGImage stored;
+        QVERIFY(stored.LoadFromResource(":/picture.jpg"));
+        QCOMPARE(stored.Width(), 600);
+        QCOMPARE(stored.Height(), 246);
+        QCOMPARE(stored.DecodeCount(), 0);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath("picture.jpg");
+        QVERIFY(QFile::copy(":/picture.jpg", path));
+        TJPEGImage fromFile;
+        QVERIFY(fromFile.LoadFromResource(path.toStdString()));
+        QCOMPARE(fromFile.Decoded(), stored.Decoded());
+        QVERIFY(!stored.Decoded().isNull());
     }
 
     void missingResourceLeavesThePictureEmpty()

@@ -1,6 +1,7 @@
 #include "JpegImage.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <csetjmp>
 #include <cstdio>
@@ -46,22 +47,27 @@ void PrintNothing(j_common_ptr) {}
 // The functions that call setjmp own no objects with destructors, so the jump skips nothing.
 // Each returns false with the error text in manager.Text.
 
-bool ReadHeader(jpeg_decompress_struct &info, JpegErrorManager &manager,
-                const std::vector<unsigned char> &bytes)
+void ReadFrom(jpeg_decompress_struct &info, const QByteArray &bytes)
+{
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+}
+
+bool ReadHeader(jpeg_decompress_struct &info, JpegErrorManager &manager, const QByteArray &bytes)
 {
     if (setjmp(manager.Jump))
         return false;
-    jpeg_mem_src(&info, bytes.data(), bytes.size());
+    ReadFrom(info, bytes);
     jpeg_read_header(&info, TRUE);
     return true;
 }
 
-bool ReadPixels(jpeg_decompress_struct &info, JpegErrorManager &manager,
-                const std::vector<unsigned char> &bytes, QImage &pixels)
+bool ReadPixels(jpeg_decompress_struct &info, JpegErrorManager &manager, const QByteArray &bytes,
+                QImage &pixels)
 {
     if (setjmp(manager.Jump))
         return false;
-    jpeg_mem_src(&info, bytes.data(), bytes.size());
+    ReadFrom(info, bytes);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRA;
     info.scale_num = 1;
@@ -120,8 +126,30 @@ void TJPEGImage::Clear()
 
 bool TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes)
 {
+    return Load(QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+}
+
+bool TJPEGImage::LoadFromResource(const std::string &qrcPath)
+{
+    const QString path = QString::fromStdString(qrcPath);
+    // A picture stored uncompressed in the program is read where it lies, not copied.
+    if (const QResource resource(path);
+        resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return Load(QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                            qsizetype(resource.size())));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Clear();
+        Message = "cannot open " + qrcPath + ": " + file.errorString().toStdString();
+        return false;
+    }
+    return Load(file.readAll());
+}
+
+bool TJPEGImage::Load(QByteArray bytes)
+{
     Clear();
-    if (bytes.empty()) {
+    if (bytes.isEmpty()) {
         Message = "no JPEG data";
         return false;
     }
@@ -141,18 +169,6 @@ bool TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes)
     PictureWidth = int(width);
     PictureHeight = int(height);
     return true;
-}
-
-bool TJPEGImage::LoadFromResource(const std::string &qrcPath)
-{
-    QFile file(QString::fromStdString(qrcPath));
-    if (!file.open(QIODevice::ReadOnly)) {
-        Clear();
-        Message = "cannot open " + qrcPath + ": " + file.errorString().toStdString();
-        return false;
-    }
-    const QByteArray data = file.readAll();
-    return LoadFromBytes(std::vector<unsigned char>(data.begin(), data.end()));
 }
 
 const QImage &TJPEGImage::Decoded()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 #include <string>
@@ -17,7 +18,7 @@ class TJPEGImage
     // The same, reading the bytes from a file or a Qt resource path such as ":/picture.jpg".
     bool LoadFromResource(const std::string &qrcPath);
 
-    bool Empty() const { return Bytes.empty(); }
+    bool Empty() const { return Bytes.isEmpty(); }
     int Width() const { return PictureWidth; }
     int Height() const { return PictureHeight; }
 
@@ -34,10 +35,11 @@ class TJPEGImage
     static constexpr int MaxSide = 16384;
 
   private:
+    bool Load(QByteArray bytes);
     void Clear();
     void Decode();
 
-    std::vector<unsigned char> Bytes;
+    QByteArray Bytes; // the stored JPEG, or a view of it where the program keeps it
     int PictureWidth = 0;
     int PictureHeight = 0;
     QImage Pixels;
