@@ -30,7 +30,7 @@ class EditTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TForm> form;
-    TEdit *edit = nullptr;
+    std::unique_ptr<TEdit> edit; // goes before its form, which holds its widget
 
     QLineEdit *Box() const { return static_cast<QLineEdit *>(edit->Widget()); }
 
@@ -47,12 +47,16 @@ class EditTest : public QObject
         form = std::make_unique<TForm>();
         form->Width = 300;
         form->Height = 200;
-        edit = new TEdit(*form);
+        edit = std::make_unique<TEdit>(*form);
         edit->SetBounds(10, 10, 60, 21);
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form->Window()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        edit.reset();
+        form.reset();
+    }
 
     void wideNumberShowsItsLeadingDigits()
     {

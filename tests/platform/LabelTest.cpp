@@ -26,7 +26,7 @@ class LabelTest : public QObject
     void fitsCaptionAndFontAfterEachChange()
     {
         TForm form;
-        auto *label = new TLabel(form);
+        const auto label = std::make_unique<TLabel>(form);
         label->SetBounds(40, 30, 5, 5);
         const TFont small{"MS Sans Serif", 11, false, clBlack};
         const TFont large{"Kristen ITC", 20, true, clBlack};
