@@ -33,50 +33,44 @@ class StartUpTest : public QObject
     Q_OBJECT
 
   private slots:
-    void withoutADisplaySaysSoAndFails_data()
+    // No window system to open, or one Qt cannot start: the program says why on stderr and
+    // exits with 1, never aborted by Qt.
+    void withoutAWindowSystemSaysWhyAndFails_data()
     {
-        QTest::addColumn<QString>("display"); // empty: DISPLAY unset
+        QTest::addColumn<QString>("display");  // empty: DISPLAY unset
+        QTest::addColumn<QString>("platform"); // empty: QT_QPA_PLATFORM unset
         QTest::addColumn<QString>("said");
-        QTest::newRow("no display named") << QString() << "no display";
-        QTest::newRow("display nobody answers") << ":31999"
-                                                << "cannot open the display :31999";
+        QTest::addColumn<bool>("oneLine"); // ours, or Qt's own words, which run to several
+        QTest::newRow("no display named") << QString() << QString() << "no display" << true;
+        QTest::newRow("display nobody answers")
+            << ":31999" << QString() << "cannot open the display :31999" << true;
+        QTest::newRow("platform Qt cannot start") << QString() << "nosuchplatform"
+                                                  << "nosuchplatform" << false;
     }
-    void withoutADisplaySaysSoAndFails()
+    void withoutAWindowSystemSaysWhyAndFails()
     {
         QFETCH(QString, display);
+        QFETCH(QString, platform);
         QFETCH(QString, said);
+        QFETCH(bool, oneLine);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(variable);
         if (!display.isEmpty())
             environment.insert("DISPLAY", display);
+        if (!platform.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", platform);
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(SWELLCHART_PROGRAM, {});
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit); // not aborted by Qt
         QCOMPARE(program.exitCode(), 1);
-        const QStringList lines =
-            QString::fromLocal8Bit(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].contains(said), qPrintable(lines[0]));
-        QVERIFY(program.readAllStandardOutput().isEmpty());
-    }
-
-    // A window system Qt cannot start for another reason ends the start the same way, with
-    // what Qt said: no abort, no core dump.
-    void platformQtCannotStartFailsWithItsReason()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "nosuchplatform");
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(SWELLCHART_PROGRAM, {});
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 1);
-        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(said.contains("nosuchplatform"), qPrintable(said));
+        const QString stderrText = QString::fromLocal8Bit(program.readAllStandardError());
+        const QStringList lines = stderrText.split('\n', Qt::SkipEmptyParts);
+        if (oneLine)
+            QCOMPARE(lines.size(), 1);
+        QVERIFY2(stderrText.contains(said), qPrintable(stderrText));
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
