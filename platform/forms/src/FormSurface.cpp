@@ -48,14 +48,12 @@ void FormSurface::ClearDrawing()
 
 void FormSurface::paintEvent(QPaintEvent *event)
 {
+    // Nothing drawn yet: the background alone, with no image made for it.
+    if (!drawing.isNull())
+        FitDrawing();
     QPainter painter(this);
-    if (drawing.isNull()) {
-        for (const QRect &area : event->region())
-            painter.fillRect(area, ToQColor(background));
-        return;
-    }
-    FitDrawing();
-    const qreal ratio = drawing.devicePixelRatio();
+    const QColor colour = ToQColor(background);
+    const qreal ratio = drawing.isNull() ? devicePixelRatioF() : drawing.devicePixelRatio();
     // Qt's raster engine hands any fill or blit taller than about a hundred device rows to its
     // thread pool and waits for the workers; for the few hundred rows of a repaint that hand-off
     // costs more than the blit. Bands shorter than that stay on this thread.
@@ -64,8 +62,10 @@ void FormSurface::paintEvent(QPaintEvent *event)
         for (int top = area.top(); top <= area.bottom(); top += bandRows) {
             const QRectF band(area.left(), top, area.width(),
                               std::min(bandRows, area.bottom() + 1 - top));
-            painter.fillRect(band, ToQColor(background));
-            painter.drawImage(band, drawing, QRectF(band.topLeft() * ratio, band.size() * ratio));
+            painter.fillRect(band, colour);
+            if (!drawing.isNull())
+                painter.drawImage(band, drawing,
+                                  QRectF(band.topLeft() * ratio, band.size() * ratio));
         }
     }
 }
