@@ -79,8 +79,7 @@ void TrackBarStyle::drawComplexControl(ComplexControl control, const QStyleOptio
 const TrackBarStyle::TickMarks &TrackBarStyle::Ticks(const QStyleOptionSlider &slider, qreal ratio,
                                                      const QWidget *widget) const
 {
-    if (!ticks.image.isNull() && ticks.image.devicePixelRatio() == ratio &&
-        SameTicks(slider, ticksDrawnFor))
+    if (ticks.ratio == ratio && SameTicks(slider, ticksDrawnFor))
         return ticks;
     ticksDrawnFor = slider;
     QStyleOptionSlider ticksOnly = slider;
@@ -107,5 +106,6 @@ const TrackBarStyle::TickMarks &TrackBarStyle::Ticks(const QStyleOptionSlider &s
     ticks.image = bottom < 0 ? QImage() : whole.copy(kept);
     ticks.image.setDevicePixelRatio(ratio);
     ticks.offset = QPointF(0, top / ratio);
+    ticks.ratio = ratio;
     return ticks;
 }

@@ -20,8 +20,9 @@ class TrackBarStyle : public QProxyStyle
   private:
     struct TickMarks
     {
-        QImage image;   // the rows with marks on them; null when there are none
-        QPointF offset; // where those rows start within the slider
+        QImage image;    // the rows with marks on them; null when there are none
+        QPointF offset;  // where those rows start within the slider
+        qreal ratio = 0; // device pixels a pixel they were drawn at; 0: not drawn yet
     };
     const TickMarks &Ticks(const QStyleOptionSlider &slider, qreal ratio,
                            const QWidget *widget) const;
