@@ -57,6 +57,8 @@ $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") || true)"
 for program in swellchart swellchart-cli; do
     [ -x "$root/usr/bin/$program" ] || die "usr/bin/$program is not executable"
 done
+"$(dirname "$0")/no-library-search-path.sh" "$root/usr/bin/swellchart" \
+    "$root/usr/bin/swellchart-cli" || die "an installed program has its own library search path"
 for size in 32 64 128; do
     file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/swellchart.png" |
         grep -q "^PNG image data, $size x $size," || die "the ${size}x${size} icon is not that size"
