@@ -22,23 +22,33 @@ TNotifyEvent Handler(const EventTable &events, const std::string &name)
     return found->second;
 }
 
+// The font comes before the caption, so a label measures its caption once, in its own font.
+template <typename Control>
+std::unique_ptr<Control> Create(TForm &form, const ControlDescription &description)
+{
+    auto control = std::make_unique<Control>(form);
+    if (description.Font)
+        control->SetFont(*description.Font);
+    return control;
+}
+
 std::unique_ptr<TControl> CreateControl(TForm &form, const ControlDescription &description,
                                         const EventTable &events)
 {
     switch (description.Kind) {
     case ControlKind::Label: {
-        auto label = std::make_unique<TLabel>(form);
+        auto label = Create<TLabel>(form, description);
         label->Caption = description.Caption;
         return label;
     }
     case ControlKind::Image: {
-        auto image = std::make_unique<TImage>(form);
+        auto image = Create<TImage>(form, description);
         if (!description.Picture.empty())
             image->LoadPicture(description.Picture);
         return image;
     }
     case ControlKind::TrackBar: {
-        auto trackBar = std::make_unique<TTrackBar>(form);
+        auto trackBar = Create<TTrackBar>(form, description);
         trackBar->Min = description.Min;
         trackBar->Max = description.Max;
         trackBar->Position = description.Position;
@@ -47,12 +57,12 @@ std::unique_ptr<TControl> CreateControl(TForm &form, const ControlDescription &d
         return trackBar;
     }
     case ControlKind::Edit: {
-        auto edit = std::make_unique<TEdit>(form);
+        auto edit = Create<TEdit>(form, description);
         edit->Text = description.Caption;
         return edit;
     }
     case ControlKind::Button: {
-        auto button = std::make_unique<TButton>(form);
+        auto button = Create<TButton>(form, description);
         button->Caption = description.Caption;
         button->OnClick = Handler(events, description.OnClick);
         return button;
@@ -79,8 +89,6 @@ void ReadForm(TForm &form, const FormDescription &description, const EventTable 
         std::unique_ptr<TControl> control = CreateControl(form, item, events);
         control->Name = item.Name;
         control->AccessibleName = item.AccessibleName;
-        if (item.Font)
-            control->SetFont(*item.Font);
         control->SetColor(item.Color);
         control->SetBounds(item.Left, item.Top, item.Width, item.Height);
         control->TabOrder = item.TabOrder;

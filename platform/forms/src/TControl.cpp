@@ -29,7 +29,11 @@ TControl::TControl(TForm &owner, QWidget *widget)
       Owner(owner), widget(widget)
 {
     widget->setFocusPolicy(Qt::NoFocus);
-    widget->show();
+    // A control made before the window is shown appears with it. Showing it now, before it has
+    // a size, would make Qt size it to its contents first, measuring text in a font it may
+    // never use.
+    if (widget->parentWidget()->isVisible())
+        widget->show();
 }
 
 TControl::~TControl()
