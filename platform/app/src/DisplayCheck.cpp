@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -43,10 +44,25 @@ std::string DisplayProblem(const std::function<std::string(const char *)> &envir
     return {};
 }
 
+// libxcb is opened here, only once Qt has failed to open the display. Linked in, it would stand
+// before the Qt libraries in every symbol lookup the loader makes while the program starts.
+// Without it nothing can be asked, and the server is not blamed: Qt's own words say what failed.
 bool XServerAnswers(const std::string &display)
 {
-    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
+    void *library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return true;
+    const auto connect = reinterpret_cast<decltype(&xcb_connect)>(dlsym(library, "xcb_connect"));
+    const auto hasError = reinterpret_cast<decltype(&xcb_connection_has_error)>(
+        dlsym(library, "xcb_connection_has_error"));
+    const auto disconnect =
+        reinterpret_cast<decltype(&xcb_disconnect)>(dlsym(library, "xcb_disconnect"));
+    bool answers = true;
+    if (connect && hasError && disconnect) {
+        xcb_connection_t *connection = connect(display.c_str(), nullptr);
+        answers = hasError(connection) == 0;
+        disconnect(connection);
+    }
+    dlclose(library);
     return answers;
 }
