@@ -287,13 +287,30 @@ class Form1LayoutTest : public QObject
                      original.color(QPalette::Active, QPalette::Highlight));
     }
 
+    void smallWindowScrollsControlsAndChartTogether_data()
+    {
+        QTest::addColumn<bool>("shownSmall");
+        QTest::newRow("made small once shown") << false;
+        QTest::newRow("shown small") << true;
+    }
     void smallWindowScrollsControlsAndChartTogether()
     {
-        auto *scrollArea = form->Window()->findChild<QScrollArea *>();
-        QVERIFY(scrollArea);
-        QCOMPARE(scrollArea->widget(), form->Surface());
+        QFETCH(bool, shownSmall);
+        if (shownSmall) {
+            form->Width = 400;
+            form->Height = 300;
+        }
         QVERIFY(ShowAndActivate());
-        form->Window()->resize(400, 300);
+        if (!shownSmall) {
+            // At its own size the window holds every control: the surface fills it, unscrolled.
+            QVERIFY(!form->Window()->findChild<QScrollArea *>());
+            QCOMPARE(form->Surface()->geometry(), form->Window()->rect());
+            form->Window()->resize(400, 300);
+        }
+        QScrollArea *scrollArea = nullptr;
+        QTRY_VERIFY((scrollArea = form->Window()->findChild<QScrollArea *>()));
+        QCOMPARE(scrollArea->widget(), form->Surface());
+        QCOMPARE(scrollArea->geometry(), form->Window()->rect());
         QTRY_VERIFY(scrollArea->horizontalScrollBar()->isVisible());
         QVERIFY(scrollArea->verticalScrollBar()->isVisible());
         scrollArea->horizontalScrollBar()->setValue(100);
@@ -301,6 +318,19 @@ class Form1LayoutTest : public QObject
         QCOMPARE(form->Surface()->x(), -100);
         form->Window()->resize(845, 639);
         QTRY_VERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+        QTRY_COMPARE(form->Surface()->size(), form->Window()->size());
+    }
+
+    void focusStaysWhenTheWindowStartsToScroll()
+    {
+        QVERIFY(ShowAndActivate());
+        QWidget *edit = WidgetOf("EditBoxWaveHeight");
+        edit->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        form->Window()->resize(400, 300);
+        QTRY_VERIFY(form->Window()->findChild<QScrollArea *>());
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(edit->isVisible());
     }
 };
 

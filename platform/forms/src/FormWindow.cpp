@@ -7,17 +7,45 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include <QVBoxLayout>
+FormWindow::FormWindow() : surface(new FormSurface(this)) {}
 
-FormWindow::FormWindow() : scrollArea(new QScrollArea(this)), surface(new FormSurface(scrollArea))
+void FormWindow::SetClientExtent(QSize extent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea);
+    surface->setMinimumSize(extent);
+    FitSurface();
+}
+
+void FormWindow::FitSurface()
+{
+    if (scrollArea) {
+        scrollArea->setGeometry(rect());
+        return;
+    }
+    // A window not on screen yet may still be given its size; only a shown one is judged small.
+    const QSize client = size().expandedTo(surface->minimumSize());
+    if (isVisible() && client != size())
+        MakeScrollArea();
+    else
+        surface->setGeometry(QRect(QPoint(0, 0), client));
+}
+
+// Once made, the scroll area stays: its scroll bars come and go with the window's size.
+void FormWindow::MakeScrollArea()
+{
+    // Moving the surface into the scroll area hides it for a moment, which moves the focus away.
+    QWidget *focused = focusWidget();
+    if (focused && !surface->isAncestorOf(focused))
+        focused = nullptr;
+
+    scrollArea = new QScrollArea(this);
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(surface);
+    scrollArea->setGeometry(rect());
+    scrollArea->show();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::SetOuterSize(QSize size)
@@ -93,9 +121,16 @@ bool FormWindow::event(QEvent *event)
     return result;
 }
 
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FitSurface();
+}
+
 void FormWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    FitSurface();
     if (!event->spontaneous() && Shown)
         Shown();
 }

@@ -9,14 +9,17 @@
 class FormSurface;
 class QScrollArea;
 
-// The top-level window of a form: a frame around a scroll area whose one widget is the client
-// surface, so the controls and the drawing scroll together when the window is made small.
+// The top-level window of a form. The client surface fills it; once the window is shown smaller
+// than its controls, a scroll area comes around the surface, so the controls and the drawing
+// scroll together. Most windows never need one, and none is made for them.
 class FormWindow : public QWidget
 {
   public:
     FormWindow();
 
     FormSurface *Surface() const { return surface; }
+    // How far the controls reach on the surface, which scrolls when the window is smaller.
+    void SetClientExtent(QSize extent);
 
     // Sizes the window so that its outer frame measures this much. Until the window manager
     // has told us the frame, the client takes the whole size and is corrected once it has.
@@ -33,11 +36,14 @@ class FormWindow : public QWidget
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
   private:
     void FitOuterSize();
+    void FitSurface();
+    void MakeScrollArea();
 
-    QScrollArea *scrollArea;
+    QScrollArea *scrollArea = nullptr;
     FormSurface *surface;
     QSize wantedOuterSize;
     std::optional<QPoint> wantedOuterPosition;

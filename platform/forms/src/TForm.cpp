@@ -160,7 +160,7 @@ void TForm::ControlsChanged()
     for (const auto &control : controls)
         extent = extent.expandedTo(
             QSize(control->Left + control->Width, control->Top + control->Height));
-    Surface()->setMinimumSize(extent);
+    window->SetClientExtent(extent);
     ArrangeTabOrder();
 }
 
