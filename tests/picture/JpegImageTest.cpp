@@ -145,21 +145,6 @@ class JpegImageTest : public QObject
         QVERIFY2(worst <= 3, qPrintable(QString("largest channel difference %1").arg(worst)));
     }
 
-    // Painting takes every stored word of an RGB32 image as opaque: the byte Qt never reads back
-    // through pixel() must hold 0xff too.
-    void pixelsAreStoredOpaque()
-    {
-        TJPEGImage picture;
-        QVERIFY(picture.LoadFromBytes(StoredPicture()));
-        const QImage &pixels = picture.Decoded();
-        QCOMPARE(pixels.format(), QImage::Format_RGB32);
-        for (int y = 0; y < pixels.height(); ++y) {
-            const auto *row = reinterpret_cast<const quint32 *>(pixels.constScanLine(y));
-            for (int x = 0; x < pixels.width(); ++x)
-                QVERIFY2(row[x] >> 24 == 0xff, qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
-        }
-    }
-
     void flatBlocksDecodeToTheirColours()
     {
         TJPEGImage picture;

@@ -56,11 +56,10 @@ class PictureViewTest : public QObject
         const QImage shown = navy.view.grab().toImage();
         const QImage &pixels = navy.view.Jpeg().Decoded();
         QCOMPARE(shown.size(), QSize(537, 249));
-        const QPoint samples[] = {{0, 0},   {1, 0},     {0, 1},   {100, 120}, {300, 200},
-                                  {536, 0}, {536, 245}, {0, 245}, {268, 123}};
-        for (const QPoint &at : samples)
-            QVERIFY2(shown.pixel(at) == pixels.pixel(at),
-                     qPrintable(QString("pixel %1,%2 differs").arg(at.x()).arg(at.y())));
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != pixels.pixel(x, y))
+                    QFAIL(qPrintable(QString("pixel %1,%2 differs").arg(x).arg(y)));
     }
 
     void rowsBelowThePictureShowTheWindow()

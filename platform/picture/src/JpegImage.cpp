@@ -9,14 +9,6 @@
 
 #include <jpeglib.h>
 
-// The pixels are decoded straight into the image's rows: libjpeg-turbo writes blue, green, red and
-// an opaque alpha byte, which on a little-endian machine is a 32-bit 0xffRRGGBB, as Qt stores
-// RGB32.
-#if !defined(JCS_ALPHA_EXTENSIONS)
-#error "libjpeg-turbo is needed for its BGRA output"
-#endif
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRA bytes are RGB32 pixels only on little-endian");
-
 namespace {
 
 // libjpeg's own error handler prints and calls exit(); ours jumps back to the caller with the text.
@@ -69,13 +61,13 @@ bool ReadPixels(jpeg_decompress_struct &info, JpegErrorManager &manager, const Q
         return false;
     ReadFrom(info, bytes);
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRA;
+    info.out_color_space = JCS_RGB;
     info.scale_num = 1;
     info.scale_denom = 1;
     jpeg_start_decompress(&info);
     if (info.output_width != unsigned(pixels.width()) ||
-        info.output_height != unsigned(pixels.height()) || info.output_components != 4) {
-        std::snprintf(manager.Text, sizeof manager.Text, "JPEG output is not %d x %d BGRA",
+        info.output_height != unsigned(pixels.height()) || info.output_components != 3) {
+        std::snprintf(manager.Text, sizeof manager.Text, "JPEG output is not %d x %d RGB",
                       pixels.width(), pixels.height());
         return false;
     }
@@ -182,8 +174,9 @@ void TJPEGImage::Decode()
 {
     DecodeTried = true;
     ++Decodes;
-    // The stored picture carries no alpha; RGB32 is what the painter blits fastest.
-    QImage pixels(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    // libjpeg writes red, green and blue bytes, which is Qt's RGB888: decoded straight into the
+    // image's rows, at three bytes a pixel where RGB32 would take four.
+    QImage pixels(PictureWidth, PictureHeight, QImage::Format_RGB888);
     if (pixels.isNull()) {
         Message = "no memory for a " + std::to_string(PictureWidth) + " x " +
                   std::to_string(PictureHeight) + " picture";
