@@ -3,7 +3,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+constexpr int MaxDeviceRowsPerBand = 64;
+
+} // namespace
 
 PictureView::PictureView(QWidget *parent) : QWidget(parent)
 {
@@ -23,6 +30,14 @@ void PictureView::paintEvent(QPaintEvent *event)
     const QRect area = event->rect() & pixels.rect();
     if (area.isEmpty())
         return;
+    // Qt's raster engine converts a picture taller than about a hundred device rows on its thread
+    // pool, starting worker threads for the first paint; bands shorter than that stay on this
+    // thread.
+    const int bandRows = std::max(1, int(MaxDeviceRowsPerBand / devicePixelRatioF()));
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), pixels, area);
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        const QRect band(area.left(), top, area.width(),
+                         std::min(bandRows, area.bottom() + 1 - top));
+        painter.drawImage(band.topLeft(), pixels, band);
+    }
 }
