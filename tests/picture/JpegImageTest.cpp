@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 using namespace JpegFixture;
 
@@ -179,6 +180,48 @@ class JpegImageTest : public QObject
         QVERIFY(picture.LoadFromBytes(Encode(Pattern(), 90)));
         QVERIFY(picture.Error().empty());
         QCOMPARE(picture.Decoded().size(), QSize(64, 48));
+    }
+
+    // Decoding ahead, on a thread of its own, ends exactly as decoding on first use does.
+    void decodingAheadEndsAsDecodingOnFirstUse_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const std::vector<unsigned char> good = Encode(Pattern(), 90);
+        QTest::newRow("stored picture") << ToByteArray(StoredPicture());
+        QTest::newRow("flat blocks") << ToByteArray(Encode(Quadrants(), 100));
+        QTest::newRow("truncated after the header") << ToByteArray(CutAfterScanHeader(good));
+        QTest::newRow("marker in the scan data") << ToByteArray(MarkerInScanData(good));
+        QTest::newRow("not a JPEG") << ToByteArray(PngBytes());
+    }
+    void decodingAheadEndsAsDecodingOnFirstUse()
+    {
+        QFETCH(QByteArray, bytes);
+        TJPEGImage onFirstUse;
+        TJPEGImage ahead;
+        QCOMPARE(ahead.LoadFromBytes(ToVector(bytes)), onFirstUse.LoadFromBytes(ToVector(bytes)));
+        ahead.DecodeAhead();
+        QCOMPARE(ahead.Decoded(), onFirstUse.Decoded());
+        QCOMPARE(ahead.Error(), onFirstUse.Error());
+        QCOMPARE(ahead.DecodeCount(), onFirstUse.DecodeCount());
+        ahead.DecodeAhead(); // already decoded: nothing runs again
+        QCOMPARE(ahead.DecodeCount(), onFirstUse.DecodeCount());
+    }
+
+    // Loading another picture or going away while a decode runs waits for it; the sanitizer
+    // build sees any access that does not.
+    void reloadingOrDestroyingWhileDecodingAhead()
+    {
+        TJPEGImage picture;
+        QVERIFY(picture.LoadFromBytes(StoredPicture()));
+        picture.DecodeAhead();
+        QVERIFY(picture.LoadFromBytes(Encode(Quadrants(), 100)));
+        QCOMPARE(picture.Decoded().size(), QSize(16, 16));
+        QCOMPARE(picture.DecodeCount(), 2);
+
+        auto leaving = std::make_unique<TJPEGImage>();
+        QVERIFY(leaving->LoadFromBytes(StoredPicture()));
+        leaving->DecodeAhead();
+        leaving.reset();
     }
 
     void widestAcceptedSideReadsItsHeader()

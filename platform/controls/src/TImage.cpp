@@ -14,6 +14,8 @@ TImage::TImage(TForm &owner)
 bool TImage::LoadPicture(const std::string &resourcePath)
 {
     const bool loaded = view->Jpeg().LoadFromResource(resourcePath);
+    if (loaded)
+        view->Jpeg().DecodeAhead();
     // The picture is decoration: one that cannot be read leaves the control empty and the
     // window working.
     if (!loaded)

@@ -106,8 +106,33 @@ class Decompressor
 
 } // namespace
 
+TJPEGImage::~TJPEGImage()
+{
+    if (decodingAhead.valid())
+        decodingAhead.wait();
+}
+
+void TJPEGImage::FinishDecodingAhead() const
+{
+    if (decodingAhead.valid())
+        decodingAhead.get();
+}
+
+int TJPEGImage::DecodeCount() const
+{
+    FinishDecodingAhead();
+    return Decodes;
+}
+
+const std::string &TJPEGImage::Error() const
+{
+    FinishDecodingAhead();
+    return Message;
+}
+
 void TJPEGImage::Clear()
 {
+    FinishDecodingAhead();
     Bytes.clear();
     PictureWidth = 0;
     PictureHeight = 0;
@@ -163,8 +188,16 @@ bool TJPEGImage::Load(QByteArray bytes)
     return true;
 }
 
+void TJPEGImage::DecodeAhead()
+{
+    FinishDecodingAhead();
+    if (!DecodeTried && !Empty())
+        decodingAhead = std::async(std::launch::async, [this] { Decode(); });
+}
+
 const QImage &TJPEGImage::Decoded()
 {
+    FinishDecodingAhead();
     if (!DecodeTried && !Empty())
         Decode();
     return Pixels;

@@ -3,16 +3,22 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <future>
 #include <string>
 #include <vector>
 
 // A stored JPEG picture. Loading reads only the header, for the size; the pixels are decoded with
-// libjpeg the first time they are asked for and kept for every later paint. Corrupt data never
-// crashes: a bad header leaves the picture empty, a bad body gives a null image, and Error() says
-// why.
+// libjpeg the first time they are asked for, or ahead of that on a thread of their own, and kept
+// for every later paint. Corrupt data never crashes: a bad header leaves the picture empty, a bad
+// body gives a null image, and Error() says why.
 class TJPEGImage
 {
   public:
+    TJPEGImage() = default;
+    ~TJPEGImage();
+    TJPEGImage(const TJPEGImage &) = delete;
+    TJPEGImage &operator=(const TJPEGImage &) = delete;
+
     // Replace the stored picture. False (and Empty()) when the data is not a usable JPEG.
     bool LoadFromBytes(std::vector<unsigned char> bytes);
     // The same, reading the bytes from a file or a Qt resource path such as ":/picture.jpg".
@@ -25,11 +31,14 @@ class TJPEGImage
     // The decoded pixels, or a null image when the picture is empty or its data is corrupt.
     // A failed decode is remembered and not tried again until the next load.
     const QImage &Decoded();
+    // Starts decoding on a thread of its own, so that the pixels are ready by the time a window
+    // that is still being built first paints them. Whatever asks for the outcome waits for it.
+    void DecodeAhead();
 
     // How many times this object has run libjpeg over the pixel data.
-    int DecodeCount() const { return Decodes; }
+    int DecodeCount() const;
     // Why the last load or decode failed; empty when nothing has failed.
-    const std::string &Error() const { return Message; }
+    const std::string &Error() const;
 
     // The largest width or height accepted, so a forged header cannot make us allocate gigabytes.
     static constexpr int MaxSide = 16384;
@@ -38,6 +47,7 @@ class TJPEGImage
     bool Load(QByteArray bytes);
     void Clear();
     void Decode();
+    void FinishDecodingAhead() const;
 
     QByteArray Bytes; // the stored JPEG, or a view of it where the program keeps it
     int PictureWidth = 0;
@@ -46,4 +56,5 @@ class TJPEGImage
     bool DecodeTried = false;
     int Decodes = 0;
     std::string Message;
+    mutable std::future<void> decodingAhead; // until it is waited for, it alone owns the above
 };

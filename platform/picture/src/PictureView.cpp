@@ -21,12 +21,13 @@ void PictureView::paintEvent(QPaintEvent *event)
 {
     if (Picture.Empty())
         return;
-    // The first paint decodes; a picture that fails to decode stays a null image and draws nothing.
-    // Its header read, so loading said nothing: say why here, once, as loading does.
-    const int decodesBefore = Picture.DecodeCount();
+    // A picture that fails to decode stays a null image and draws nothing. Its header read, so
+    // loading said nothing: say why here, once for each decode, as loading does.
     const QImage &pixels = Picture.Decoded();
-    if (pixels.isNull() && Picture.DecodeCount() != decodesBefore)
+    if (pixels.isNull() && Picture.DecodeCount() != decodeReported) {
+        decodeReported = Picture.DecodeCount();
         std::fprintf(stderr, "cannot show the picture: %s\n", Picture.Error().c_str());
+    }
     const QRect area = event->rect() & pixels.rect();
     if (area.isEmpty())
         return;

@@ -20,4 +20,5 @@ class PictureView : public QWidget
 
   private:
     TJPEGImage Picture;
+    int decodeReported = 0; // the decode whose failure stderr has been told of
 };
