@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <malloc.h>
+
 namespace {
 
 // The last line of defence: an exception thrown from a paint or other event that is not one of
@@ -102,6 +104,9 @@ void TApplication::Initialize(int &argc, char **argv)
 {
     const std::vector<std::string> arguments = ArgumentList(argc, argv);
     if (!QCoreApplication::instance()) {
+        // Qt's threads (the X event reader, D-Bus) and the picture's decode would each get a
+        // malloc arena of their own; for a few mostly idle threads one shared heap is smaller.
+        mallopt(M_ARENA_MAX, 1);
         const std::string programName = argc > 0 ? argv[0] : "swellchart";
         // Only a display nobody named is plain beforehand; whether the named one answers is asked
         // only if Qt cannot open it, which spares every good start a connection of its own.
