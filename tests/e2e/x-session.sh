@@ -105,15 +105,27 @@ xvfb_ready() {
     return 1
 }
 
+# A client gets an answer from the display.
+display_answers() { timeout "$X_CALL_LIMIT" xdotool getdisplaygeometry >/dev/null 2>&1; }
+
 start_display() {
     command -v Xvfb >/dev/null || die "Xvfb is not installed"
-    # Xvfb picks a free display number and writes it here once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
-        3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    poll "$XVFB_LIMIT" xvfb_ready || die "Xvfb did not report a display within $XVFB_LIMIT s"
-    DISPLAY=":$(head -n 1 "$work/display")"
-    export DISPLAY
+    local attempt
+    for attempt in 1 2 3; do
+        # Xvfb picks a free display number and writes it here once it accepts clients.
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+            3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        poll "$XVFB_LIMIT" xvfb_ready || die "Xvfb did not report a display within $XVFB_LIMIT s"
+        DISPLAY=":$(head -n 1 "$work/display")"
+        export DISPLAY
+        # Under a full parallel test run a display reported ready has refused every client;
+        # the number may still be held by a server that another test had to kill. Start another.
+        poll "$XVFB_LIMIT" display_answers && return 0
+        say "Xvfb on $DISPLAY answers no client; starting another"
+        stop_process "$xvfb_pid"
+    done
+    die "three Xvfb servers in a row answered no client"
 }
 
 # start_program [ARGUMENT...]
