@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QResource>
+#include <QThreadPool>
 
 #include <csetjmp>
 #include <cstdio>
@@ -108,14 +109,18 @@ class Decompressor
 
 TJPEGImage::~TJPEGImage()
 {
-    if (decodingAhead.valid())
-        decodingAhead.wait();
+    if (decodingAhead)
+        decodedAhead.acquire();
 }
 
 void TJPEGImage::FinishDecodingAhead() const
 {
-    if (decodingAhead.valid())
-        decodingAhead.get();
+    if (!decodingAhead)
+        return;
+    decodedAhead.acquire();
+    decodingAhead = false;
+    if (decodeAheadFailure)
+        std::rethrow_exception(std::exchange(decodeAheadFailure, nullptr));
 }
 
 int TJPEGImage::DecodeCount() const
@@ -191,8 +196,19 @@ bool TJPEGImage::Load(QByteArray bytes)
 void TJPEGImage::DecodeAhead()
 {
     FinishDecodingAhead();
-    if (!DecodeTried && !Empty())
-        decodingAhead = std::async(std::launch::async, [this] { Decode(); });
+    if (DecodeTried || Empty())
+        return;
+    // On a thread of Qt's pool, which stays for more work: a thread of our own would end with the
+    // decode, and ending a thread runs C library code that nothing else at start-up touches.
+    decodingAhead = true;
+    QThreadPool::globalInstance()->start([this] {
+        try {
+            Decode();
+        } catch (...) {
+            decodeAheadFailure = std::current_exception();
+        }
+        decodedAhead.release();
+    });
 }
 
 const QImage &TJPEGImage::Decoded()

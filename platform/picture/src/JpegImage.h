@@ -2,8 +2,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSemaphore>
 
-#include <future>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -56,5 +57,8 @@ class TJPEGImage
     bool DecodeTried = false;
     int Decodes = 0;
     std::string Message;
-    mutable std::future<void> decodingAhead; // until it is waited for, it alone owns the above
+    // While a decode ahead runs, it alone touches the members above; it releases this when done.
+    mutable QSemaphore decodedAhead;
+    mutable bool decodingAhead = false;
+    mutable std::exception_ptr decodeAheadFailure;
 };
