@@ -1,5 +1,6 @@
 // A track bar keeps its tick marks drawn from one repaint to the next. Whatever its size, range,
-// position or state, it must look exactly as the application's style draws it from scratch.
+// position or state, on the paint that keeps the marks and on those that reuse them, it must look
+// exactly as the application's style draws it from scratch.
 #include "TrackBarStyle.h"
 
 #include <QProxyStyle>
@@ -53,10 +54,17 @@ struct SliderPair
         change(kept);
         change(fresh);
     }
-    // Compared pixel by pixel: two grabs of the same picture need not be equal as images.
+    // Painted twice, as the first paint with a new look keeps its marks and the second reuses
+    // them; each compared pixel by pixel, as two grabs of one picture need not be equal images.
     bool LookAlike(qreal ratio = 1)
     {
-        const QImage a = Rendered(kept, ratio), b = Rendered(fresh, ratio);
+        const QImage first = Rendered(kept, ratio);
+        const QImage again = Rendered(kept, ratio);
+        const QImage freshly = Rendered(fresh, ratio);
+        return Same(first, freshly) && Same(again, freshly);
+    }
+    static bool Same(const QImage &a, const QImage &b)
+    {
         if (a.size() != b.size())
             return false;
         for (int y = 0; y < a.height(); ++y)
