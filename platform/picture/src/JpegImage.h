@@ -9,8 +9,8 @@
 #include <vector>
 
 // A stored JPEG picture. Loading reads only the header, for the size; the pixels are decoded with
-// libjpeg the first time they are asked for, or ahead of that on a thread of their own, and kept
-// for every later paint. Corrupt data never crashes: a bad header leaves the picture empty, a bad
+// libjpeg the first time they are asked for, or ahead of that on a worker thread, and kept for
+// every later paint. Corrupt data never crashes: a bad header leaves the picture empty, a bad
 // body gives a null image, and Error() says why.
 class TJPEGImage
 {
@@ -32,7 +32,7 @@ class TJPEGImage
     // The decoded pixels, or a null image when the picture is empty or its data is corrupt.
     // A failed decode is remembered and not tried again until the next load.
     const QImage &Decoded();
-    // Starts decoding on a thread of its own, so that the pixels are ready by the time a window
+    // Starts decoding on a thread of Qt's pool, so that the pixels are ready by the time a window
     // that is still being built first paints them. Whatever asks for the outcome waits for it.
     void DecodeAhead();
 
