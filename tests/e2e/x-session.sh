@@ -99,33 +99,34 @@ require_tools() {
 
 display_number_written() { grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; }
 
-xvfb_ready() {
-    display_number_written && return 0
-    kill -0 "$xvfb_pid" 2>/dev/null || die "Xvfb ended at start-up: $(tail -n 1 "$work/xvfb.log")"
-    return 1
-}
+# Xvfb has written its display number (it accepts clients), or it has ended.
+xvfb_settled() { display_number_written || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 
 # A client gets an answer from the display.
 display_answers() { timeout "$X_CALL_LIMIT" xdotool getdisplaygeometry >/dev/null 2>&1; }
 
 start_display() {
     command -v Xvfb >/dev/null || die "Xvfb is not installed"
-    local attempt
-    for attempt in 1 2 3; do
-        # Xvfb picks a free display number and writes it here once it accepts clients.
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+    local attempt number
+    for attempt in 1 2 3 4 5; do
+        # A display number picked at random from a wide range, not the lowest free one: that is
+        # often a number another test's server has just given up, and a server still shutting
+        # down there has taken the new server's socket with it, so the program could not connect.
+        # A number in use makes Xvfb end at once, and another is tried.
+        number=$((100 + RANDOM % 9900))
+        Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
             3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
-        poll "$XVFB_LIMIT" xvfb_ready || die "Xvfb did not report a display within $XVFB_LIMIT s"
-        DISPLAY=":$(head -n 1 "$work/display")"
-        export DISPLAY
-        # Under a full parallel test run a display reported ready has refused every client;
-        # the number may still be held by a server that another test had to kill. Start another.
-        poll "$XVFB_LIMIT" display_answers && return 0
-        say "Xvfb on $DISPLAY answers no client; starting another"
+        poll "$XVFB_LIMIT" xvfb_settled || die "Xvfb did not report a display within $XVFB_LIMIT s"
+        if display_number_written; then
+            DISPLAY=":$number"
+            export DISPLAY
+            poll "$XVFB_LIMIT" display_answers && return 0
+            say "Xvfb on $DISPLAY answers no client; starting another"
+        fi
         stop_process "$xvfb_pid"
     done
-    die "three Xvfb servers in a row answered no client"
+    die "no private Xvfb answered in $attempt tries: $(tail -n 1 "$work/xvfb.log")"
 }
 
 # start_program [ARGUMENT...]
