@@ -109,12 +109,13 @@ start_display() {
     command -v Xvfb >/dev/null || die "Xvfb is not installed"
     local attempt number
     for attempt in 1 2 3 4 5; do
-        # A display number picked at random from a wide range, not the lowest free one: that is
-        # often a number another test's server has just given up, and a server still shutting
-        # down there has taken the new server's socket with it, so the program could not connect.
-        # A number in use makes Xvfb end at once, and another is tried.
+        # A display number picked at random from a wide range, not the lowest free one, which the
+        # servers of tests running beside this one keep taking and giving back. A number in use
+        # makes Xvfb end at once, and another is tried. Without -noreset the server resets each
+        # time its last client leaves, and drops whoever connects meanwhile; the check that the
+        # display answers below is such a client.
         number=$((100 + RANDOM % 9900))
-        Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+        Xvfb ":$number" -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
             3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         poll "$XVFB_LIMIT" xvfb_settled || die "Xvfb did not report a display within $XVFB_LIMIT s"
@@ -210,7 +211,8 @@ start_window_manager() {
     XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
     helper_pids+=($!)
     poll "$WM_LIMIT" window_manager_ready ||
-        die "openbox did not take over the display within $WM_LIMIT s"
+        die "openbox did not take over the display within $WM_LIMIT s:" \
+            "$(tail -n 2 "$work/openbox.log" | tr '\n' ' ')"
 }
 
 # The client's absolute place on the screen and its size, from the X server itself (xdotool
