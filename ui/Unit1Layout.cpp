@@ -21,7 +21,7 @@ const FormDescription Form1Layout = {
     .Height = 639,
     .Color = clNavy,
     .Font = {.Name = "MS Sans Serif", .PixelHeight = 11, .Bold = false, .Color = clWindowText},
-    .Icon = ":/icon.xpm",
+    .Icon = ":/icon.bmp",
     .OnShow = "FormShow",
     .Controls = {
         {.Name = "Label1",

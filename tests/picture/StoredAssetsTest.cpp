@@ -29,7 +29,7 @@ class StoredAssetsTest : public QObject
 
     void iconIs32By32InAtMost16Colours()
     {
-        const QImage icon(":/icon.xpm");
+        const QImage icon(":/icon.bmp");
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.size(), QSize(32, 32));
         QSet<QRgb> colours;
@@ -38,6 +38,16 @@ class StoredAssetsTest : public QObject
                 colours.insert(icon.pixel(x, y));
         QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
         QVERIFY(colours.contains(qRgb(255, 255, 255)));
+    }
+
+    // The window loads the BMP; the XPM it is made from must not have moved on without it.
+    void iconIsItsSourceToThePixel()
+    {
+        const QImage shipped = QImage(":/icon.bmp").convertToFormat(QImage::Format_ARGB32);
+        const QImage source = QImage(":/icon.xpm").convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!source.isNull());
+        QVERIFY(shipped.hasAlphaChannel());
+        QCOMPARE(shipped, source);
     }
 };
 

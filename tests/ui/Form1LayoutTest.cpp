@@ -233,7 +233,7 @@ class Form1LayoutTest : public QObject
         QCOMPARE(std::string(form->Caption), std::string("TORVALE"));
         QCOMPARE(TColor(form->Color), clNavy);
         const QImage icon = form->Window()->windowIcon().pixmap(32, 32).toImage();
-        const QImage stored(":/icon.xpm");
+        const QImage stored(":/icon.bmp");
         QCOMPARE(icon.size(), QSize(32, 32));
         QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
                  stored.convertToFormat(QImage::Format_ARGB32));
