@@ -85,25 +85,33 @@ const TrackBarStyle::TickMarks &TrackBarStyle::Ticks(const QStyleOptionSlider &s
     QStyleOptionSlider ticksOnly = slider;
     ticksOnly.rect.moveTopLeft({0, 0});
     ticksOnly.subControls = SC_SliderTickmarks;
-    QImage whole((QSizeF(ticksOnly.rect.size()) * ratio).toSize(),
-                 QImage::Format_ARGB32_Premultiplied);
-    whole.setDevicePixelRatio(ratio);
-    whole.fill(Qt::transparent);
-    {
-        QPainter painter(&whole);
+    const QSize deviceSize = (QSizeF(ticksOnly.rect.size()) * ratio).toSize();
+    const auto draw = [&](QImage &image, qreal top) {
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(0, -top / ratio);
         QProxyStyle::drawComplexControl(CC_Slider, &ticksOnly, &painter, widget);
-    }
-    // Only the few rows the marks are on are kept, not the whole slider's area.
-    int top = whole.height(), bottom = -1;
-    for (int y = 0; y < whole.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
-        if (std::any_of(row, row + whole.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
+    };
+    // Which rows the marks are on is found in a byte-a-pixel coverage image first; only those rows
+    // are then drawn in colour and kept. A full-colour scratch copy of the whole slider, freed at
+    // once, would still have left its pages resident in the heap.
+    QImage coverage(deviceSize, QImage::Format_Alpha8);
+    draw(coverage, 0);
+    int top = coverage.height(), bottom = -1;
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar *row = coverage.constScanLine(y);
+        if (std::any_of(row, row + coverage.width(), [](uchar alpha) { return alpha != 0; })) {
             top = std::min(top, y);
             bottom = y;
         }
     }
-    const QRect kept(0, top, whole.width(), bottom - top + 1);
-    ticks.image = bottom < 0 ? QImage() : whole.copy(kept);
+    ticks.image = QImage();
+    if (bottom >= 0) {
+        ticks.image =
+            QImage(deviceSize.width(), bottom - top + 1, QImage::Format_ARGB32_Premultiplied);
+        draw(ticks.image, top);
+    }
     ticks.image.setDevicePixelRatio(ratio);
     ticks.offset = QPointF(0, top / ratio);
     ticks.ratio = ratio;
