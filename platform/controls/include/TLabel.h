@@ -1,6 +1,7 @@
 #pragma once
 #include "TControl.h"
 
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -11,6 +12,7 @@ class TLabel : public TControl
 {
   public:
     explicit TLabel(TForm &owner);
+    ~TLabel() override;
 
     Property<std::string> Caption;
 
@@ -21,7 +23,6 @@ class TLabel : public TControl
     QLabel *label;
     // Measuring a caption shapes its text, and the window's layout asks again and again: the
     // size is kept for the caption and font it was measured with.
-    std::string measuredFor;
-    int measuredWidth = 0;
-    int measuredHeight = 0;
+    struct Measured;
+    std::unique_ptr<Measured> measured;
 };

@@ -3,8 +3,17 @@
 #include "FormSurface.h"
 #include "TForm.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QString>
+
+struct TLabel::Measured
+{
+    QString caption;
+    QFont font;
+    QSize size;
+};
 
 TLabel::TLabel(TForm &owner)
     : TControl(owner, new QLabel(owner.Surface())),
@@ -22,16 +31,17 @@ TLabel::TLabel(TForm &owner)
     label->setIndent(0);
 }
 
+TLabel::~TLabel() = default;
+
 void TLabel::Adjust()
 {
-    std::string captionAndFont = (label->text() + QChar('\n') + label->font().key()).toStdString();
-    if (captionAndFont != measuredFor) {
+    // Compared as they are: a font's text key would be formatted anew for every comparison.
+    if (!measured || measured->caption != label->text() || measured->font != label->font()) {
         const QFontMetrics metrics(label->font());
-        measuredWidth = metrics.horizontalAdvance(label->text());
-        measuredHeight = metrics.height();
-        measuredFor = std::move(captionAndFont);
+        measured = std::make_unique<Measured>(
+            Measured{label->text(), label->font(),
+                     QSize(metrics.horizontalAdvance(label->text()), metrics.height())});
     }
-    const QSize fitted(measuredWidth, measuredHeight);
-    if (label->size() != fitted)
-        SetBounds(Left, Top, fitted.width(), fitted.height());
+    if (label->size() != measured->size)
+        SetBounds(Left, Top, measured->size.width(), measured->size.height());
 }
