@@ -182,7 +182,7 @@ class JpegImageTest : public QObject
         QCOMPARE(picture.Decoded().size(), QSize(64, 48));
     }
 
-    // Decoding ahead, on a thread of its own, ends exactly as decoding on first use does.
+    // Decoding ahead, on a thread of Qt's pool, ends exactly as decoding on first use does.
     void decodingAheadEndsAsDecodingOnFirstUse_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -14,11 +14,11 @@ TImage::TImage(TForm &owner)
 bool TImage::LoadPicture(const std::string &resourcePath)
 {
     const bool loaded = view->Jpeg().LoadFromResource(resourcePath);
-    if (loaded)
-        view->Jpeg().DecodeAhead();
     // The picture is decoration: one that cannot be read leaves the control empty and the
     // window working.
-    if (!loaded)
+    if (loaded)
+        view->Jpeg().DecodeAhead();
+    else
         std::fprintf(stderr, "cannot read the picture %s: %s\n", resourcePath.c_str(),
                      view->Jpeg().Error().c_str());
     view->update();
