@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// A coastline as read from a GIS file, before any segment is worked out: plain data, no GDAL.
+
+// WGS84 longitude and latitude in degrees (traditional GIS order: longitude first).
+struct GeoPoint
+{
+    double lon = 0;
+    double lat = 0;
+    friend bool operator==(const GeoPoint &, const GeoPoint &) = default;
+};
+
+// One walked line of the coast, with the sea on the walker's right: lines as drawn (or reversed
+// for a file whose sea lies on the left), polygon rings turned so the land is on their left and
+// holes are water. A closed ring repeats its first point at the end. Longitudes are unwrapped, so
+// consecutive points never jump across +-180 degrees; consecutive duplicates are already dropped.
+struct CoastChain
+{
+    std::vector<GeoPoint> points;
+    bool closed = false;
+};
+
+// What a reader hands on: the coast that becomes beach segments, and the coast that only
+// shelters them (everything within reach outside a --bbox; empty when there is no box).
+struct CoastGeometry
+{
+    std::string name;                      // the file's base name, for captions and exports
+    std::vector<CoastChain> chains;        // become segments, in file order
+    std::vector<CoastChain> shelterOnly;   // block rays but make no segment
+    int skippedFeatures = 0;               // neither line nor polygon, or not repairable
+    std::string skippedReason;             // one line naming why, empty when none skipped
+};
