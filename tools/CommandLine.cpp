@@ -9,8 +9,9 @@
 
 namespace {
 
-// The help's lines are kept to this many columns where the words allow.
-constexpr std::size_t HelpWidth = 100;
+// The help's usage and description are broken into lines of this many columns at the most, where
+// the words allow.
+constexpr std::size_t HelpWidth = 92;
 // The options' descriptions start this far in at the least.
 constexpr std::size_t OptionColumn = 15;
 
@@ -42,6 +43,27 @@ std::string Usage(std::string_view command, const CliOptions &options)
         usage += ' ' + item;
     }
     return text + usage + '\n';
+}
+
+// The paragraph's words, in lines of HelpWidth columns at the most.
+std::string Wrapped(std::string_view paragraph)
+{
+    std::string text;
+    std::size_t lineStart = 0;
+    std::size_t at = 0;
+    while (at < paragraph.size()) {
+        const std::size_t space = std::min(paragraph.find(' ', at), paragraph.size());
+        const std::string_view word = paragraph.substr(at, space - at);
+        if (text.size() > lineStart && text.size() - lineStart + 1 + word.size() > HelpWidth) {
+            text += '\n';
+            lineStart = text.size();
+        } else if (text.size() > lineStart) {
+            text += ' ';
+        }
+        text += word;
+        at = space + 1;
+    }
+    return text;
 }
 
 } // namespace
@@ -130,7 +152,7 @@ std::string CommandHelp(std::string_view command, std::string_view description,
     for (const CliOption &option : options)
         column = std::max(column, OptionWithValue(option).size());
 
-    std::string text = Usage(command, options) + '\n' + std::string(description) + "\n\nOptions:\n";
+    std::string text = Usage(command, options) + '\n' + Wrapped(description) + "\n\nOptions:\n";
     const auto line = [&text, column](const std::string &left, const std::string &help) {
         text += "  " + left + std::string(column - left.size() + 2, ' ') + help + '\n';
     };

@@ -85,8 +85,8 @@ CliResult CliFailure(int status, std::string error);
 // After a command has written its table to out: ExitOk, or ExitFailed when out could not take it.
 CliResult TableWritten(std::ostream &out);
 
-// A command: its name, the help's description (lines already broken, no final line break), its
-// options over its options struct, and its work.
+// A command: its name, the help's description (one paragraph, which the help breaks into lines),
+// its options over its options struct, and its work.
 template <class Options> struct CliCommandLine
 {
     std::string_view name;

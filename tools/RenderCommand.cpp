@@ -41,10 +41,8 @@ CliResult RunRender(const RenderOptions &options, std::ostream &)
 const CliCommandLine<RenderOptions> RenderCommandLine{
     .name = "render",
     .description = "Opens the window without a display, works its controls as a user would and "
-                   "saves what its\n"
-                   "client area then shows as a picture: first \"plot beach bearings\" (with "
-                   "--plot), then the\n"
-                   "height slider, then the direction slider.",
+                   "saves what its client area then shows as a picture: first \"plot beach "
+                   "bearings\" (with --plot), then the height slider, then the direction slider.",
     .options = RenderOptionList,
     .work = RunRender,
 };

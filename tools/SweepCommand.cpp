@@ -35,22 +35,17 @@ CliResult RunSweep(const SweepOptions &options, std::ostream &out)
 
 const CliCommandLine<SweepOptions> SweepCommandLine{
     .name = "sweep",
-    .description =
-        "Works out the shore height of every beach segment at every swell direction the window's\n"
-        "slider offers, " +
-        std::to_string(LowestSweepDirection) + " to " + std::to_string(HighestSweepDirection) +
-        " degrees. Prints them as CSV, one row per direction with its\n"
-        "largest height first, or draws them as a heat map in the window's colours.",
+    .description = "Works out the shore height of every beach segment at every swell direction "
+                   "the window's slider offers, " +
+                   std::to_string(LowestSweepDirection) + " to " +
+                   std::to_string(HighestSweepDirection) +
+                   " degrees. Prints them as CSV, one row per direction with its largest height "
+                   "first, or draws them as a heat map in the window's colours.",
     .options = SweepOptionList,
     .work = RunSweep,
 };
 
 } // namespace
-
-SweepArguments ParseSweepArguments(const QStringList &arguments)
-{
-    return ParseCommandLine(SweepCommandLine, arguments);
-}
 
 int RunSweepCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
 {

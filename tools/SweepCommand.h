@@ -15,11 +15,6 @@ struct SweepOptions
     QString output; // a heat map there (or on standard output for "-"); empty: CSV
 };
 
-// The arguments of `swellchart-cli sweep`, read into options, a request for help, or an error.
-using SweepArguments = CliArguments<SweepOptions>;
-
-SweepArguments ParseSweepArguments(const QStringList &arguments);
-
 // `swellchart-cli sweep [--height H] [--output FILE]`: the model at every direction of the
 // window's slider. Drawing the picture needs a QGuiApplication.
 int RunSweepCommand(const QStringList &arguments, std::ostream &out, std::ostream &err);

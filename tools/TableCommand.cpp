@@ -47,11 +47,6 @@ std::string ColourText(ColourValue colour)
 
 } // namespace
 
-TableArguments ParseTableArguments(const QStringList &arguments)
-{
-    return ParseCommandLine(TableCommandLine, arguments);
-}
-
 void WriteShoreTable(const TableOptions &options, std::ostream &out)
 {
     InitCoastModel();

@@ -14,11 +14,6 @@ struct TableOptions
     double height = WaveHeightSlider.Position;       // wave height at sea
 };
 
-// The arguments of `swellchart-cli table`, read into options, a request for help, or an error.
-using TableArguments = CliArguments<TableOptions>;
-
-TableArguments ParseTableArguments(const QStringList &arguments);
-
 // Evaluates the model for the options and writes one CSV row per beach segment.
 void WriteShoreTable(const TableOptions &options, std::ostream &out);
 
