@@ -92,9 +92,10 @@ TApplication::TApplication() : presenter(PresentInMessageBox) {}
 
 TApplication::~TApplication()
 {
-    // Past main() Qt may already have torn down its own globals; release only what is safe.
-    if (QCoreApplication::instance())
-        ReleaseForms();
+    // This object goes among the last static objects, after Qt's own globals: Run or exit()
+    // has released the forms by now (see ReleaseFormsOnExit), and whatever is left, from an
+    // exit() before the loop ever ran, is left to the system, since destroying a widget now
+    // would reach into Qt's destroyed state.
     for (auto &form : forms)
         (void)form.release();
     (void)ownApplication.release();
@@ -148,6 +149,7 @@ void TApplication::Run()
 {
     terminated = false;
     if (TForm *mainForm = MainForm()) {
+        ReleaseFormsOnExit();
         CloseOnTerminationSignals([mainForm] { mainForm->Close(); });
         mainForm->ShowAs(showState);
         if (!terminated)
@@ -191,6 +193,21 @@ void TApplication::ShowException(const std::exception &error)
 void TApplication::SetExceptionPresenter(ExceptionPresenter newPresenter)
 {
     presenter = newPresenter ? std::move(newPresenter) : PresentInMessageBox;
+}
+
+// exit() may end the process while the loop runs: Qt's X11 code calls it when the display goes
+// away, and a handler may call it. The static objects then go in the reverse order of their making,
+// so Qt's GUI globals, made after this object, are gone before its destructor runs, and a widget
+// destroyed then crashes. A function given to atexit() runs before every static object made
+// before it was given, so it is given once the window and Qt's globals exist, just before the
+// loop starts.
+void TApplication::ReleaseFormsOnExit()
+{
+    static const bool registered = std::atexit([] {
+                                       if (QCoreApplication::instance())
+                                           TheApplication.ReleaseForms();
+                                   }) == 0;
+    (void)registered;
 }
 
 void TApplication::ReleaseForms()
