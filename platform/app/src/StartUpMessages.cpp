@@ -1,6 +1,7 @@
 #include "StartUpMessages.h"
 
-#include <cstdio>
+#include "PlatformLog.h"
+
 #include <cstdlib>
 #include <mutex>
 
@@ -19,7 +20,7 @@ void PassOn(QtMessageHandler handler, QtMsgType type, const QMessageLogContext &
     if (handler)
         handler(type, context, text);
     else
-        std::fprintf(stderr, "%s\n", qPrintable(text));
+        WritePlatformLine(qFormatLogMessage(type, context, text));
 }
 
 } // namespace
@@ -64,17 +65,19 @@ void StartUpMessages::Receive(QtMsgType type, const QMessageLogContext &context,
     active->held.push_back({type, context.category ? context.category : "", text});
 }
 
+// Runs inside Qt's message handling, where a message logged again would reach no handler: the
+// lines are written straight out, as the platform's log writes its own.
 void StartUpMessages::GiveUp(const QString &fatal) const
 {
     const std::string reason = whyFailed ? whyFailed() : std::string();
+    const QString program = QString::fromStdString(programName);
     if (!reason.empty()) {
-        std::fprintf(stderr, "%s: %s\n", programName.c_str(), reason.c_str());
+        WritePlatformLine(program + ": " + QString::fromStdString(reason));
     } else {
         for (const Held &message : held)
-            std::fprintf(stderr, "%s\n", qPrintable(message.text));
-        std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(fatal));
+            WritePlatformLine(message.text);
+        WritePlatformLine(program + ": " + fatal);
     }
-    std::fflush(stderr);
     // Qt's own state is half made: nothing of it may run on the way out.
     std::_Exit(EXIT_FAILURE);
 }

@@ -4,6 +4,7 @@
 #include "ErrorBoxText.h"
 #include "Exception.h"
 #include "LocaleSeparator.h"
+#include "PlatformLog.h"
 #include "StartUpMessages.h"
 #include "TForm.h"
 #include "TerminationSignals.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include <malloc.h>
@@ -64,7 +64,7 @@ std::string ProgramName(const char *argv0)
 void PresentInMessageBox(const std::string &title, const std::string &text)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        PlatformWarning(QString::fromStdString(title + ": " + text));
         return;
     }
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
@@ -115,7 +115,7 @@ void TApplication::Initialize(int &argc, char **argv)
         if (const std::string problem =
                 DisplayProblem(EnvironmentVariable, arguments, anyServerAnswers);
             !problem.empty()) {
-            std::fprintf(stderr, "%s: %s\n", programName.c_str(), problem.c_str());
+            PlatformWarning(QString::fromStdString(programName + ": " + problem));
             std::exit(EXIT_FAILURE);
         }
         const StartUpMessages guard(programName, [&arguments] {
