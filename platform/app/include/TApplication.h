@@ -64,7 +64,8 @@ class TApplication : public TObject
   private:
     void AddForm(std::unique_ptr<TForm> form);
     void ReleaseForms();
-    static void ReleaseFormsOnExit();
+    static void ArrangeReleaseAtExit();
+    static void ReleaseAtExit();
 
     std::unique_ptr<QApplication> ownApplication;
     std::vector<std::unique_ptr<TForm>> forms;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QThread>
 
 #include <cstdlib>
 
@@ -93,7 +94,7 @@ TApplication::TApplication() : presenter(PresentInMessageBox) {}
 TApplication::~TApplication()
 {
     // This object goes among the last static objects, after Qt's own globals: Run or exit()
-    // has released the forms by now (see ReleaseFormsOnExit), and whatever is left, from an
+    // has released the forms by now (see ArrangeReleaseAtExit), and whatever is left, from an
     // exit() before the loop ever ran, is left to the system, since destroying a widget now
     // would reach into Qt's destroyed state.
     for (auto &form : forms)
@@ -149,7 +150,7 @@ void TApplication::Run()
 {
     terminated = false;
     if (TForm *mainForm = MainForm()) {
-        ReleaseFormsOnExit();
+        ArrangeReleaseAtExit();
         CloseOnTerminationSignals([mainForm] { mainForm->Close(); });
         mainForm->ShowAs(showState);
         if (!terminated)
@@ -201,13 +202,19 @@ void TApplication::SetExceptionPresenter(ExceptionPresenter newPresenter)
 // destroyed then crashes. A function given to atexit() runs before every static object made
 // before it was given, so it is given once the window and Qt's globals exist, just before the
 // loop starts.
-void TApplication::ReleaseFormsOnExit()
+void TApplication::ArrangeReleaseAtExit()
 {
-    static const bool registered = std::atexit([] {
-                                       if (QCoreApplication::instance())
-                                           TheApplication.ReleaseForms();
-                                   }) == 0;
-    (void)registered;
+    static const bool arranged = std::atexit(ReleaseAtExit) == 0;
+    (void)arranged;
+}
+
+// Widgets may only be destroyed on their own thread; an exit() from any other leaves them to the
+// system.
+void TApplication::ReleaseAtExit()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        TheApplication.ReleaseForms();
 }
 
 void TApplication::ReleaseForms()
