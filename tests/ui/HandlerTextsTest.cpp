@@ -86,8 +86,7 @@ class HandlerTextsTest : public QObject
                                         [&name](const TestLocale &l) { return name == l.name; });
         if (known == std::end(TestLocales))
             QSKIP(qPrintable("no separator known for LC_ALL=" + name +
-                             "; run it under one of "
-                             "the locales the test lists"));
+                             "; run it under one of the locales the test lists"));
         if (locale_t installed = newlocale(LC_ALL_MASK, known->name, locale_t(nullptr)))
             freelocale(installed);
         else
