@@ -90,16 +90,14 @@ bool PrepareLonLat(OGRLayer &layer, const std::string &path, const GdalMessages 
                    std::unique_ptr<OGRCoordinateTransformation> &transformation, std::string &error)
 {
     const OGRSpatialReference *source = layer.GetSpatialRef();
-    if (!source) {
-        // A file that names a coordinate system GDAL cannot find opens without one: PROJ said so.
-        if (MentionsCoordinateSystem(messages.failure())) {
-            error = path + ": unknown coordinate system (" + messages.failure() + ")";
-            return false;
-        }
-        // No coordinate system: lon/lat as GeoJSON has it (a projected file fails the latitude
-        // check).
-        return true;
+    // A file that names a coordinate system PROJ cannot find still opens, with none or a stand-in.
+    if (MentionsCoordinateSystem(messages.failure())) {
+        error = path + ": unknown coordinate system (" + messages.failure() + ")";
+        return false;
     }
+    // No coordinate system: lon/lat as GeoJSON has it (a projected file fails the latitude check).
+    if (!source)
+        return true;
     OGRSpatialReference wgs84;
     wgs84.SetWellKnownGeogCS("WGS84");
     wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
@@ -175,11 +173,8 @@ bool CutToBox(const CoastReadOptions &options, CoastGeometry &coast, std::string
     return true;
 }
 
-} // namespace
-
-bool ReadCoast(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
+bool ReadInto(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
 {
-    coast = CoastGeometry{};
     if (!CheckFile(options.path, error))
         return false;
     StartGdal();
@@ -195,7 +190,9 @@ bool ReadCoast(const CoastReadOptions &options, CoastGeometry &coast, std::strin
         return false;
     }
     LayerChains result;
+    bool onlyPointLayers = true;
     if (!options.layer.empty()) {
+        onlyPointLayers = false;
         OGRLayer *layer = dataset->GetLayerByName(options.layer.c_str());
         if (!layer) {
             error = options.path + ": no layer named \"" + options.layer +
@@ -215,10 +212,12 @@ bool ReadCoast(const CoastReadOptions &options, CoastGeometry &coast, std::strin
                 return false;
             if (!candidate.chains.empty() || result.features == 0)
                 result = std::move(candidate);
+            onlyPointLayers = false;
         }
     }
     if (result.chains.empty()) {
-        error = NoCoastError(options.path, result);
+        error = onlyPointLayers ? options.path + ": no lines or polygons (only points)"
+                                : NoCoastError(options.path, result);
         return false;
     }
     // One longitude range for the whole coast, so islands across the antimeridian stay beside it.
@@ -230,4 +229,15 @@ bool ReadCoast(const CoastReadOptions &options, CoastGeometry &coast, std::strin
     coast.skippedReason = result.skippedReason();
     coast.name = std::filesystem::path(options.path).filename().string();
     return !options.bbox || CutToBox(options, coast, error);
+}
+
+} // namespace
+
+bool ReadCoast(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
+{
+    coast = CoastGeometry{};
+    if (ReadInto(options, coast, error))
+        return true;
+    coast = CoastGeometry{};
+    return false;
 }
