@@ -4,7 +4,9 @@
 #include "GdalSession.h"
 #include "LayerChains.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <gdal_priv.h>
@@ -150,6 +152,32 @@ std::string NoCoastError(const std::string &path, const LayerChains &result)
                                    : ": holds no features");
 }
 
+std::string BoxArgument(const std::array<double, 4> &b)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "--bbox %.10g,%.10g,%.10g,%.10g", b[0], b[1], b[2], b[3]);
+    return text;
+}
+
+// West, south, east, north in degrees; west may exceed east for a box across the antimeridian.
+bool CheckBox(const std::array<double, 4> &b, std::string &error)
+{
+    const char *fault = nullptr;
+    if (!std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); }))
+        fault = "every edge must be a finite number";
+    else if (std::fabs(b[1]) > 90 || std::fabs(b[3]) > 90)
+        fault = "south and north must lie within 90 degrees of the equator";
+    else if (std::fabs(b[0]) > 180 || std::fabs(b[2]) > 180)
+        fault = "west and east must lie within 180 degrees of Greenwich";
+    else if (b[1] >= b[3])
+        fault = "south must lie below north";
+    else if (b[0] == b[2])
+        fault = "west and east must differ";
+    if (fault)
+        error = BoxArgument(b) + ": " + fault;
+    return !fault;
+}
+
 // Keeps the coast inside the box; the coast outside it but within reach only shelters.
 bool CutToBox(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
 {
@@ -164,9 +192,7 @@ bool CutToBox(const CoastReadOptions &options, CoastGeometry &coast, std::string
     for (const CoastChain &chain : outside)
         CutByBox(chain, reach, coast.shelterOnly, discarded);
     if (inside.empty()) {
-        char text[128];
-        std::snprintf(text, sizeof text, "--bbox %.10g,%.10g,%.10g,%.10g", b[0], b[1], b[2], b[3]);
-        error = std::string(text) + ": holds no coast of " + options.path;
+        error = BoxArgument(b) + ": holds no coast of " + options.path;
         return false;
     }
     coast.chains = std::move(inside);
@@ -175,6 +201,8 @@ bool CutToBox(const CoastReadOptions &options, CoastGeometry &coast, std::string
 
 bool ReadInto(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
 {
+    if (options.bbox && !CheckBox(*options.bbox, error))
+        return false;
     if (!CheckFile(options.path, error))
         return false;
     StartGdal();

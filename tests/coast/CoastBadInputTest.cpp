@@ -113,6 +113,18 @@ void CoastBadInputTest::refusedWithOneLine_data()
     QTest::newRow("bbox that holds no coast") << "shore2.geojson" << shore << ""
                                               << "10,10,11,11"
                                               << "holds no coast";
+    QTest::newRow("bbox upside down") << "shore3.geojson" << shore << ""
+                                      << "0,2,3,1"
+                                      << "south must lie below north";
+    QTest::newRow("bbox of no width") << "shore4.geojson" << shore << ""
+                                      << "1,0,1,2"
+                                      << "west and east must differ";
+    QTest::newRow("bbox beyond the pole") << "shore5.geojson" << shore << ""
+                                          << "0,0,3,95"
+                                          << "within 90 degrees";
+    QTest::newRow("bbox not a number") << "shore6.geojson" << shore << ""
+                                       << "0,nan,3,5"
+                                       << "finite number";
 }
 
 void CoastBadInputTest::refusedWithOneLine()
