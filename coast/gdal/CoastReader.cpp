@@ -87,7 +87,7 @@ bool IsPointLayer(OGRLayer &layer)
 }
 
 // Sets up the reading of one layer's coordinate system; false with an error when it is unknown.
-bool PrepareLonLat(OGRLayer &layer, const std::string &path, const GdalMessages &messages,
+bool PrepareLonLat(OGRLayer &layer, const std::string &path, GdalMessages &messages,
                    LayerReading &reading,
                    std::unique_ptr<OGRCoordinateTransformation> &transformation, std::string &error)
 {
@@ -97,6 +97,8 @@ bool PrepareLonLat(OGRLayer &layer, const std::string &path, const GdalMessages 
         error = path + ": unknown coordinate system (" + messages.failure() + ")";
         return false;
     }
+    // What the features say later is theirs, not the next layer's coordinate system.
+    messages.clear();
     // No coordinate system: lon/lat as GeoJSON has it (a projected file fails the latitude check).
     if (!source)
         return true;
@@ -120,7 +122,7 @@ bool PrepareLonLat(OGRLayer &layer, const std::string &path, const GdalMessages 
     return true;
 }
 
-bool ReadLayer(OGRLayer &layer, const CoastReadOptions &options, const GdalMessages &messages,
+bool ReadLayer(OGRLayer &layer, const CoastReadOptions &options, GdalMessages &messages,
                LayerChains &result, std::string &error)
 {
     LayerReading reading;

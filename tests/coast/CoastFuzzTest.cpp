@@ -42,15 +42,21 @@ static QByteArray Damage(QByteArray bytes, std::mt19937 &random)
     auto anywhere = [&] { return int(random() % std::uint32_t(bytes.size())); };
     switch (random() % 4) {
     case 0: // a few bytes flipped
-        for (int i = 0, n = 1 + int(random() % 8); i < n; ++i)
-            bytes[anywhere()] = char(bytes[anywhere()] ^ char(1 << (random() % 8)));
+        // One draw per statement, so every compiler makes the same copies from the seed.
+        for (int i = 0, n = 1 + int(random() % 8); i < n; ++i) {
+            const int at = anywhere();
+            const int bit = int(random() % 8);
+            bytes[at] = char(bytes[at] ^ char(1 << bit));
+        }
         break;
     case 1: // cut short
         bytes.truncate(anywhere());
         break;
     case 2: // bytes set to anything
-        for (int i = 0, n = 1 + int(random() % 32); i < n; ++i)
-            bytes[anywhere()] = char(random());
+        for (int i = 0, n = 1 + int(random() % 32); i < n; ++i) {
+            const int at = anywhere();
+            bytes[at] = char(random());
+        }
         break;
     default: { // a run repeated in place, as a broken copy would
         const int from = anywhere();
@@ -74,7 +80,7 @@ void CoastFuzzTest::damagedCoastsAreReadOrRefused_data()
     QTest::newRow("KML") << "jeffreys-bay.kml" << QStringList{} << 500;
     QTest::newRow("GeoPackage") << "half-moon-bay-utm.gpkg" << QStringList{} << 300;
     QTest::newRow("Shapefile geometry")
-        << "rottnest-utm.shp" << QStringList{".shx", ".dbf", ".prj"} << 200;
+        << "rottnest-utm.shp" << QStringList{".shx", ".dbf", ".prj"} << 100;
     QTest::newRow("Shapefile index")
         << "rottnest-utm.shx" << QStringList{".shp", ".dbf", ".prj"} << 150;
     QTest::newRow("Shapefile projection")

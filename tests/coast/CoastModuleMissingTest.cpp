@@ -5,15 +5,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Run with SWELLCHART_COAST_MODULE naming a module that is not there: reading and writing say
-// so in one line, and nothing crashes.
+// With SWELLCHART_COAST_MODULE naming a module that is not there, reading and writing say so in
+// one line, and nothing crashes.
 class CoastModuleMissingTest : public QObject
 {
     Q_OBJECT
 
   private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        qputenv("SWELLCHART_COAST_MODULE", dir.filePath("gone/libswell_coast_gdal.so").toUtf8());
+    }
     void readingSaysTheModuleIsMissing();
     void writingSaysTheModuleIsMissing();
+
+  private:
+    QTemporaryDir dir;
 };
 
 void CoastModuleMissingTest::readingSaysTheModuleIsMissing()
