@@ -79,8 +79,10 @@ void CoastFuzzTest::damagedCoastsAreReadOrRefused_data()
     QTest::newRow("GeoJSON across 180") << "taveuni.geojson" << QStringList{} << 400;
     QTest::newRow("KML") << "jeffreys-bay.kml" << QStringList{} << 500;
     QTest::newRow("GeoPackage") << "half-moon-bay-utm.gpkg" << QStringList{} << 300;
+    // Damaged Shapefile records become polygons of thousands of stray rings, which GEOS takes
+    // seconds to repair under the sanitizers: fewer copies of those.
     QTest::newRow("Shapefile geometry")
-        << "rottnest-utm.shp" << QStringList{".shx", ".dbf", ".prj"} << 100;
+        << "rottnest-utm.shp" << QStringList{".shx", ".dbf", ".prj"} << 40;
     QTest::newRow("Shapefile index")
         << "rottnest-utm.shx" << QStringList{".shp", ".dbf", ".prj"} << 150;
     QTest::newRow("Shapefile projection")
