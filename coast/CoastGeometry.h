@@ -15,7 +15,9 @@ struct GeoPoint
 // One walked line of the coast, with the sea on the walker's right: lines as drawn (or reversed
 // for a file whose sea lies on the left), polygon rings turned so the land is on their left and
 // holes are water. A closed ring repeats its first point at the end. Longitudes are unwrapped, so
-// consecutive points never jump across +-180 degrees; consecutive duplicates are already dropped.
+// consecutive points never jump across +-180 degrees, and every chain of a coast lies within half
+// a turn of the first chain's start (a coast across the antimeridian may run past 180); consecutive
+// duplicates are already dropped.
 struct CoastChain
 {
     std::vector<GeoPoint> points;
@@ -26,9 +28,9 @@ struct CoastChain
 // shelters them (everything within reach outside a --bbox; empty when there is no box).
 struct CoastGeometry
 {
-    std::string name;                      // the file's base name, for captions and exports
-    std::vector<CoastChain> chains;        // become segments, in file order
-    std::vector<CoastChain> shelterOnly;   // block rays but make no segment
-    int skippedFeatures = 0;               // neither line nor polygon, or not repairable
-    std::string skippedReason;             // one line naming why, empty when none skipped
+    std::string name;                    // the file's base name, for captions and exports
+    std::vector<CoastChain> chains;      // become segments, in file order
+    std::vector<CoastChain> shelterOnly; // block rays but make no segment
+    int skippedFeatures = 0;             // neither line nor polygon, or not repairable
+    std::string skippedReason;           // one line naming why, empty when none skipped
 };

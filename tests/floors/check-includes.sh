@@ -13,7 +13,7 @@ fail() {
 # The folder that holds a header of ours, or nothing for a system or Qt header.
 owner_of() {
     local found
-    found=$(find model chart ui tools platform -name "$1" -print -quit 2>/dev/null)
+    found=$(find model coast chart ui tools platform -name "$1" -print -quit 2>/dev/null)
     case "$found" in
     platform/*/src/*) echo "${found#platform/}" | cut -d/ -f1 | sed 's/^/platform-/; s/$/-src/' ;;
     platform/*) echo "${found#platform/}" | cut -d/ -f1 | sed 's/^/platform-/' ;;
@@ -32,9 +32,10 @@ declare -A allowed=(
     [platform-controls]="platform-forms platform-forms-src platform-picture-src platform-log-src"
     [platform-app]="platform-forms platform-text platform-log-src"
     [model]=""
-    [chart]="model platform-forms platform-text"
-    [ui]="model chart platform-forms platform-controls platform-app platform-text"
-    [tools]="model chart ui platform-forms platform-controls platform-app platform-text platform-picture"
+    [coast]="model"
+    [chart]="model coast platform-forms platform-text"
+    [ui]="model coast chart platform-forms platform-controls platform-app platform-text"
+    [tools]="model coast chart ui platform-forms platform-controls platform-app platform-text platform-picture"
 )
 
 declare -A owner_cache=()
@@ -55,13 +56,19 @@ while IFS= read -r file; do
         *) fail "$file includes $header from $owner, a floor it may not reach" ;;
         esac
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(find model chart ui tools platform -name '*.h' -o -name '*.cpp' | sort)
+done < <(find model coast chart ui tools platform -name '*.h' -o -name '*.cpp' | sort)
+
+# GDAL stays in the coast floor's module, loaded on demand: nothing else names its headers.
+while IFS= read -r hit; do
+    fail "names GDAL outside coast/gdal: $hit"
+done < <(grep -rnE '#include <(gdal|ogr|cpl)[a-z_]*\.h>' model coast chart ui tools platform 2>/dev/null |
+    grep -v '^coast/gdal/')
 
 # Qt stays under the platform: the floors above it name no Qt header (tools may use QtCore and
 # QtGui for its command line and pictures, not widgets).
 while IFS= read -r hit; do
     fail "names Qt above the platform: $hit"
-done < <(grep -rn '#include <Q' model chart ui 2>/dev/null)
+done < <(grep -rn '#include <Q' model coast chart ui 2>/dev/null)
 while IFS= read -r hit; do
     fail "names Qt widgets outside the platform: $hit"
 done < <(grep -rnE '#include <(QWidget|QApplication|QMainWindow|QSlider|QLineEdit|QPushButton|QLabel)>' tools 2>/dev/null)

@@ -34,7 +34,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || die "no Maintainer"
 [ -n "$(field Description)" ] || die "no Description"
 depends=$(field Depends)
-for library in 'qt6-wayland' 'libqt6core6' 'libqt6gui6' 'libqt6widgets6' 'libjpeg[0-9a-z.+-]*'; do
+for library in 'qt6-wayland' 'libqt6core6' 'libqt6gui6' 'libqt6widgets6' 'libjpeg[0-9a-z.+-]*' \
+    'libgdal[0-9]+'; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || die "Depends lacks $library: $depends"
 done
 
@@ -43,6 +44,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 expected="usr/bin/swellchart
 usr/bin/swellchart-cli
+usr/lib/swellchart/libswell_coast_gdal.so
 usr/share/applications/io.github.swellchart.desktop
 usr/share/icons/hicolor/128x128/apps/swellchart.png
 usr/share/icons/hicolor/32x32/apps/swellchart.png
