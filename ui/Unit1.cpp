@@ -39,6 +39,14 @@ TForm1::TForm1()
     SurfaceDescription = ChartDescription;
 }
 
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+    if (ChartCanvas == Canvas)
+        ChartCanvas = nullptr;
+}
+
 void TForm1::ButtonPlotBeachAnglesClick(TObject *)
 {
     PlotBeachAngles();

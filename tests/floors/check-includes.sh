@@ -26,14 +26,15 @@ owner_of() {
 # headers of a platform room that name Qt and stay inside the platform.
 declare -A allowed=(
     [platform-text]=""
-    [platform-picture]=""
-    [platform-forms]=""
-    [platform-controls]="platform-forms platform-forms-src platform-picture-src"
-    [platform-app]="platform-forms platform-text"
+    [platform-log]=""
+    [platform-picture]="platform-log-src"
+    [platform-forms]="platform-picture platform-log-src"
+    [platform-controls]="platform-forms platform-forms-src platform-picture-src platform-log-src"
+    [platform-app]="platform-forms platform-text platform-log-src"
     [model]=""
     [chart]="model platform-forms platform-text"
     [ui]="model chart platform-forms platform-controls platform-app platform-text"
-    [tools]="model chart ui platform-forms platform-controls platform-app platform-text"
+    [tools]="model chart ui platform-forms platform-controls platform-app platform-text platform-picture"
 )
 
 declare -A owner_cache=()

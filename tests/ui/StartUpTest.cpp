@@ -83,6 +83,23 @@ class StartUpTest : public QObject
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
+    // The line is a warning of the program's own logging category: the user's logging rules
+    // can silence it, and the status still tells the start failed.
+    void lineWithoutADisplayFollowsTheLoggingRules()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(variable);
+        environment.insert("QT_LOGGING_RULES", "swellchart.platform.warning=false");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(SWELLCHART_PROGRAM, {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+    }
+
     // Help, the version and a mistyped option are answered at once, with no window system needed:
     // help and version on stdout with 0, a mistake in one line on stderr with 2.
     void commandLineAnsweredWithoutAWindow_data()
