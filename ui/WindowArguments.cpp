@@ -131,22 +131,12 @@ WindowArguments ParseWindowArguments(const std::vector<std::string> &arguments)
 
 std::string WindowHelpText()
 {
-    return "Usage: swellchart [options] [COAST-FILE]\n"
+    return "Usage: swellchart [options]\n"
            "\n"
            "Shows how an ocean swell spreads along a coast: drag the swell direction and the sea\n"
            "height, and watch the water's edge take the colour of the wave height reaching it.\n"
-           "Without a coast file the window shows the built-in coast.\n"
            "\n"
            "Options:\n"
-           "  --coast FILE            the coastline to open (GeoJSON, Shapefile, GeoPackage, KML\n"
-           "                          or any other format GDAL reads); same as COAST-FILE\n"
-           "  --layer NAME            the layer to read (default: the first with lines or "
-           "polygons)\n"
-           "  --bbox W,S,E,N          keep only the coast inside this box, in degrees\n"
-           "  --sea-side left|right   which side of a line the sea lies on (default: right)\n"
-           "  --fetch KM              how far out a headland or island shelters a beach\n"
-           "                          (default: 50; 0 turns shelter off)\n"
-           "  --spread DEG            how far round the swell spreads either side (default: 0)\n"
            "  -h, --help              print this help and exit\n"
            "  --version               print the version and exit\n"
            "\n"

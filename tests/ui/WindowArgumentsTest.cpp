@@ -123,8 +123,7 @@ class WindowArgumentsTest : public QObject
         const QString help = QString::fromStdString(WindowHelpText());
         QVERIFY(help.startsWith("Usage: swellchart "));
         QVERIFY(help.endsWith('\n'));
-        for (const char *option : {"--coast", "--layer", "--bbox", "--sea-side", "--fetch",
-                                   "--spread", "--help", "--version", "-platform"})
+        for (const char *option : {"--help", "--version", "-platform", "-maximized"})
             QVERIFY2(help.contains(option), option);
         QCOMPARE(QString::fromStdString(WindowVersionText()),
                  QStringLiteral("swellchart " SWELL_VERSION "\n"));
