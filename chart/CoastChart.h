@@ -14,3 +14,7 @@ void DrawSwellArrow();
 
 // Redraws the water's edge, each segment in the ramp colour of its shore height.
 void ColourShoreline();
+
+// The segment whose water's edge lies under the client point (x, y), the nearest if several do;
+// -1 where no segment is.
+int SegmentAt(int x, int y);

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -24,6 +25,10 @@ const CliCommand Commands[] = {
 // the window's own for render), and Qt allows one application object per process.
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "swellchart-cli " SWELL_VERSION "\n";
+        return 0;
+    }
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

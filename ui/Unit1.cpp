@@ -4,6 +4,7 @@
 #include "CoastModel.h"
 #include "FormReader.h"
 #include "NumberText.h"
+#include "SegmentHint.h"
 #include "ShoreHeights.h"
 #include "TApplication.h"
 #include "Unit1Layout.h"
@@ -34,6 +35,8 @@ TForm1::TForm1()
     Image1 = FindControl<TImage>("Image1");
     // The chart draws on this window's surface and nowhere else.
     ChartCanvas = Canvas;
+    HintAt = ShoreHint;
+    SurfaceDescription = ChartDescription;
 }
 
 TForm1::~TForm1()

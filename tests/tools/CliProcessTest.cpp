@@ -27,6 +27,7 @@ void CliProcessTest::exitStatusAndStreams_data()
     QTest::newRow("no subcommand") << QStringList{} << 2 << 0 << "subcommand";
     QTest::newRow("unknown subcommand") << QStringList{"chart"} << 2 << 0 << "chart";
     QTest::newRow("help") << QStringList{"--help"} << 0 << -1 << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << 1 << QString();
     QTest::newRow("table help") << QStringList{"table", "--help"} << 0 << -1 << QString();
 }
 

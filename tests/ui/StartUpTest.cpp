@@ -26,6 +26,15 @@ bool CatchesTerminationSignals(qint64 pid)
     return false;
 }
 
+// The environment of a machine with no window system at all.
+QProcessEnvironment WithoutWindowSystem()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    return environment;
+}
+
 } // namespace
 
 class StartUpTest : public QObject
@@ -89,6 +98,84 @@ class StartUpTest : public QObject
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
         QCOMPARE(program.readAllStandardError(), QByteArray());
+    }
+
+    // Help, the version and a mistyped option are answered at once, with no window system needed:
+    // help and version on stdout with 0, a mistake in one line on stderr with 2.
+    void commandLineAnsweredWithoutAWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out"); // how stdout starts; empty: nothing at all
+        QTest::addColumn<QString>("err"); // what the one line on stderr names; empty: none
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: swellchart " << QString();
+        QTest::newRow("short help") << QStringList{"-h"} << 0 << "Usage: swellchart " << QString();
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QStringLiteral("swellchart " SWELL_VERSION "\n") << QString();
+        QTest::newRow("help beside a Qt option")
+            << QStringList{"-style", "fusion", "--help"} << 0 << "Usage: swellchart " << QString();
+        QTest::newRow("unknown option")
+            << QStringList{"--frobnicate"} << 2 << QString() << "'--frobnicate'";
+        QTest::newRow("option without its value")
+            << QStringList{"--coast"} << 2 << QString() << "'--coast'";
+    }
+    void commandLineAnsweredWithoutAWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess program;
+        program.setProcessEnvironment(WithoutWindowSystem());
+        program.start(SWELLCHART_PROGRAM, arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString stdoutText = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString stderrText = QString::fromLocal8Bit(program.readAllStandardError());
+        if (out.isEmpty())
+            QVERIFY2(stdoutText.isEmpty(), qPrintable(stdoutText));
+        else
+            QVERIFY2(stdoutText.startsWith(out), qPrintable(stdoutText));
+        if (err.isEmpty()) {
+            QVERIFY2(stderrText.isEmpty(), qPrintable(stderrText));
+        } else {
+            QCOMPARE(stderrText.count('\n'), 1);
+            QVERIFY2(stderrText.startsWith("swellchart: "), qPrintable(stderrText));
+            QVERIFY2(stderrText.contains(err), qPrintable(stderrText));
+        }
+    }
+
+    // The window system's own options still reach it: the platform named on the command line
+    // alone opens the window, with a style and a show request beside it.
+    void windowSystemOptionsStillWork_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("-platform") << QStringList{"-platform", "offscreen"};
+        QTest::newRow("--platform, -style, -maximized")
+            << QStringList{"--platform", "offscreen", "-style", "fusion", "-maximized"};
+        QTest::newRow("-style=, -iconic, -reverse")
+            << QStringList{"-platform", "offscreen", "-style=fusion", "-iconic", "-reverse"};
+    }
+    void windowSystemOptionsStillWork()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess program;
+        program.setProcessEnvironment(WithoutWindowSystem());
+        program.start(SWELLCHART_PROGRAM, arguments);
+        QVERIFY(program.waitForStarted(30000));
+
+        const QDeadlineTimer deadline(30000);
+        while (!CatchesTerminationSignals(program.processId()) && !deadline.hasExpired() &&
+               program.state() == QProcess::Running)
+            QTest::qWait(20);
+        QVERIFY2(CatchesTerminationSignals(program.processId()),
+                 program.readAllStandardError().constData());
+
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     // The desktop ending the session or Ctrl+C in a terminal closes the window as the close

@@ -29,6 +29,13 @@ class TForm : public TObject
 
     TCanvas *Canvas = nullptr;
 
+    // The hint shown where the mouse pointer rests on the client surface, for that client point;
+    // an empty text shows none.
+    std::function<std::string(int x, int y)> HintAt;
+    // What the drawing on the client surface shows, for assistive technology. Asked for each
+    // time one reads it, never while nobody does.
+    std::function<std::string()> SurfaceDescription;
+
     Property<std::string> Caption;
     Property<TColor> Color;
     // The outer bounds, frame and caption included, in screen pixels.

@@ -1,9 +1,12 @@
 #include "FormSurface.h"
 
 #include "ColourConversion.h"
+#include "SurfaceAccessible.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +20,25 @@ constexpr int MaxDeviceRowsPerBand = 64;
 FormSurface::FormSurface(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    DescribeSurfacesOnRequest();
+}
+
+bool FormSurface::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || !HintAt)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QString hint = HintAt(help->pos());
+    if (hint.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // The hint stays while the pointer keeps to the few pixels around where it rests, and goes
+    // when it moves on to where another hint (or none) belongs.
+    QToolTip::showText(help->globalPos(), hint, this,
+                       QRect(help->pos() - QPoint(2, 2), QSize(5, 5)));
+    return true;
 }
 
 void FormSurface::SetBackground(TColor colour)

@@ -3,7 +3,10 @@
 #include "DirtyTiles.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
 
 // The client surface of a form: the parent of its controls. It paints the background colour,
 // then the drawing, which is kept in a backing image at device resolution so that it survives
@@ -23,7 +26,14 @@ class FormSurface : public QWidget
     void DrawingChanged(const QRect &area);
     void ClearDrawing();
 
+    // The hint for a point of the surface where the mouse pointer rests; empty shows none.
+    std::function<QString(QPoint at)> HintAt;
+    // What the surface shows, for assistive technology: asked for each time one reads it, so
+    // it costs nothing while nobody does.
+    std::function<QString()> Description;
+
   protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

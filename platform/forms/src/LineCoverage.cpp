@@ -4,23 +4,37 @@
 
 #include <QPainter>
 
-#include <functional>
+#include <cstdint>
 
 namespace {
 
-// Enough for every line the chart draws at every slider position, several times over; a form
-// drawn on without end cannot grow the table without bound.
-constexpr std::size_t MaxKnownLines = 8192;
+// Enough for every line the chart draws: the built-in coast's at every slider position several
+// times over, and a coastline of tens of thousands of segments read from a file, whose water's
+// edge, beach line and plain coastline are each a line per segment. A table smaller than one
+// event's lines would be emptied in every event and every line stroked again. A form drawn on
+// without end still cannot grow the table without bound.
+constexpr std::size_t MaxKnownLines = 1 << 17;
 
 } // namespace
 
+// A coast read from a file puts tens of thousands of short lines in the table, their ends a few
+// pixels apart: each part is mixed through all the hash's bits (the finaliser of splitmix64), so
+// neighbouring lines spread over the buckets instead of queueing in a few.
 std::size_t LineCoverage::KeyHash::operator()(const Key &key) const noexcept
 {
-    std::size_t hash = std::hash<qreal>{}(key.ratio);
-    for (const int part : {key.line.x1(), key.line.y1(), key.line.x2(), key.line.y2(), key.penWidth,
-                           key.deviceSize.width(), key.deviceSize.height()})
-        hash = hash * 1000003u ^ std::hash<int>{}(part);
-    return hash;
+    const auto mix = [](std::uint64_t value) {
+        value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
+        value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
+        return value ^ (value >> 31);
+    };
+    const auto pair = [](int high, int low) {
+        return std::uint64_t(std::uint32_t(high)) << 32 | std::uint32_t(low);
+    };
+    std::uint64_t hash = mix(pair(key.line.x1(), key.line.y1()));
+    hash = mix(hash ^ pair(key.line.x2(), key.line.y2()));
+    hash = mix(hash ^ pair(key.penWidth, key.deviceSize.width()));
+    hash = mix(hash ^ pair(key.deviceSize.height(), int(key.ratio * 1024)));
+    return std::size_t(hash);
 }
 
 const std::vector<PixelRun> &LineCoverage::Runs(const QImage &drawing, QLine line, int penWidth)

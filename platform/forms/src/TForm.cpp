@@ -46,6 +46,12 @@ TForm::TForm()
             Closed();
     };
     window->PaletteChanged = [this] { ApplyColours(); };
+    Surface()->HintAt = [this](QPoint at) {
+        return HintAt ? QString::fromStdString(HintAt(at.x(), at.y())) : QString();
+    };
+    Surface()->Description = [this] {
+        return SurfaceDescription ? QString::fromStdString(SurfaceDescription()) : QString();
+    };
     SetFont(font);
 }
 

@@ -1,0 +1,110 @@
+#include "ChartFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The hub is looked for on a grid this fine: the arrow's reach has a margin larger than that.
+constexpr int HubSearchStep = 4;
+
+double SquaredDistanceToSegment(double x, double y, const CoastPoint &from, const CoastPoint &to)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double length2 = dx * dx + dy * dy;
+    const double along =
+        length2 > 0 ? std::clamp(((x - from.x) * dx + (y - from.y) * dy) / length2, 0.0, 1.0) : 0.0;
+    const double nearX = from.x + along * dx - x;
+    const double nearY = from.y + along * dy - y;
+    return nearX * nearX + nearY * nearY;
+}
+
+bool HubFits(std::span<const std::pair<CoastPoint, CoastPoint>> segments, const PixelBox &box,
+             CoastPoint centre, int radius)
+{
+    if (centre.x - radius < box.left || centre.x + radius >= box.right ||
+        centre.y - radius < box.top || centre.y + radius >= box.bottom)
+        return false;
+    const double reach2 = double(radius) * radius;
+    return std::none_of(segments.begin(), segments.end(), [&](const auto &segment) {
+        return SquaredDistanceToSegment(centre.x, centre.y, segment.first, segment.second) <=
+               reach2;
+    });
+}
+
+} // namespace
+
+CoastPoint ChartFit::ToPixel(const PlanePoint &point) const
+{
+    return {static_cast<std::int32_t>(std::lround((point.east - eastAtLeft) / metresPerPixel)),
+            static_cast<std::int32_t>(std::lround((northAtTop - point.north) / metresPerPixel))};
+}
+
+ChartFit FitNorthUp(std::span<const PlanePoint> points, PixelBox box, int margin)
+{
+    ChartFit fit;
+    if (points.empty())
+        return fit;
+    double west = std::numeric_limits<double>::infinity();
+    double east = -west;
+    double south = west;
+    double north = -west;
+    for (const PlanePoint &point : points) {
+        west = std::min(west, point.east);
+        east = std::max(east, point.east);
+        south = std::min(south, point.north);
+        north = std::max(north, point.north);
+    }
+    // Pixel centres from the first to the last inside the margins.
+    const double across = std::max(1, box.right - box.left - 2 * margin - 1);
+    const double down = std::max(1, box.bottom - box.top - 2 * margin - 1);
+    fit.metresPerPixel = std::max((east - west) / across, (north - south) / down);
+    if (!(fit.metresPerPixel > 0))
+        fit.metresPerPixel = 1;
+    const double middleX = (box.left + box.right - 1) / 2.0;
+    const double middleY = (box.top + box.bottom - 1) / 2.0;
+    fit.eastAtLeft = (west + east) / 2 - middleX * fit.metresPerPixel;
+    fit.northAtTop = (south + north) / 2 + middleY * fit.metresPerPixel;
+    return fit;
+}
+
+ScaleBar ChooseScaleBar(double metresPerPixel, int maxPixels)
+{
+    const double longest = metresPerPixel * maxPixels;
+    double metres = 1;
+    for (double power = 1; power * 1 <= longest; power *= 10)
+        for (const double step : {1.0, 2.0, 5.0})
+            if (power * step <= longest)
+                metres = power * step;
+    const int pixels = int(std::lround(metres / metresPerPixel));
+    const std::string label = metres >= 1000 ? std::to_string(std::lround(metres / 1000)) + " km"
+                                             : std::to_string(std::lround(metres)) + " m";
+    return {metres, pixels, label};
+}
+
+std::optional<CoastPoint> PlaceHub(std::span<const std::pair<CoastPoint, CoastPoint>> segments,
+                                   PixelBox box, CoastPoint preferred, int radius)
+{
+    if (HubFits(segments, box, preferred, radius))
+        return preferred;
+    // Every grid point in the box, nearest to the preferred point first.
+    std::vector<CoastPoint> candidates;
+    for (int y = box.top + radius; y < box.bottom - radius; y += HubSearchStep)
+        for (int x = box.left + radius; x < box.right - radius; x += HubSearchStep)
+            candidates.push_back({x, y});
+    const auto distance2 = [&preferred](const CoastPoint &point) {
+        const long dx = point.x - preferred.x;
+        const long dy = point.y - preferred.y;
+        return dx * dx + dy * dy;
+    };
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
+        [&](const CoastPoint &a, const CoastPoint &b) { return distance2(a) < distance2(b); });
+    for (const CoastPoint &candidate : candidates)
+        if (HubFits(segments, box, candidate, radius))
+            return candidate;
+    return std::nullopt;
+}

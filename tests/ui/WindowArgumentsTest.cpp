@@ -1,0 +1,134 @@
+#include "WindowArguments.h"
+
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+using Arguments = std::vector<std::string>;
+using Action = WindowArguments::Action;
+Q_DECLARE_METATYPE(Arguments)
+Q_DECLARE_METATYPE(Action)
+
+// The window's command line, read without starting anything: what each argument list asks for,
+// what it leaves for the window system, and the line a mistake gets.
+class WindowArgumentsTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void action_data()
+    {
+        QTest::addColumn<Arguments>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("errorNames"); // for a bad command line
+
+        QTest::newRow("nothing") << Arguments{} << Action::OpenWindow << QString();
+        QTest::newRow("help") << Arguments{"--help"} << Action::ShowHelp << QString();
+        QTest::newRow("short help") << Arguments{"-h"} << Action::ShowHelp << QString();
+        QTest::newRow("version") << Arguments{"--version"} << Action::ShowVersion << QString();
+        QTest::newRow("help after a Qt option")
+            << Arguments{"-platform", "offscreen", "--help"} << Action::ShowHelp << QString();
+        QTest::newRow("Qt options with values")
+            << Arguments{"-platform", "offscreen", "-style",      "fusion",        "-display",
+                         ":3",        "-geometry", "800x600+0+0", "-qwindowtitle", "t"}
+            << Action::OpenWindow << QString();
+        QTest::newRow("Qt options with two dashes and '='")
+            << Arguments{"--platform", "offscreen", "-style=fusion", "--stylesheet=a.qss"}
+            << Action::OpenWindow << QString();
+        QTest::newRow("Qt flags and show requests")
+            << Arguments{"-reverse", "-maximized", "--iconic", "-minimized", "-widgetcount"}
+            << Action::OpenWindow << QString();
+        // A Qt option's value is the option's, even when it looks like one of ours.
+        QTest::newRow("value that looks like an option")
+            << Arguments{"-qwindowtitle", "--help"} << Action::OpenWindow << QString();
+
+        QTest::newRow("unknown long option")
+            << Arguments{"--frobnicate"} << Action::BadUsage << "'--frobnicate'";
+        QTest::newRow("unknown short option") << Arguments{"-x"} << Action::BadUsage << "'-x'";
+        QTest::newRow("flag given a value")
+            << Arguments{"-maximized=yes"} << Action::BadUsage << "'-maximized=yes'";
+        QTest::newRow("single-dash coast option")
+            << Arguments{"-coast", "a.geojson"} << Action::BadUsage << "'-coast'";
+        QTest::newRow("option without its value")
+            << Arguments{"--coast"} << Action::BadUsage << "'--coast' needs a value";
+        QTest::newRow("empty coast file")
+            << Arguments{"--coast="} << Action::BadUsage << "'--coast' needs a file name";
+        QTest::newRow("two coast files")
+            << Arguments{"a.geojson", "--coast", "b.shp"} << Action::BadUsage << "'b.shp'";
+        QTest::newRow("reading option with no coast")
+            << Arguments{"--fetch", "10"} << Action::BadUsage << "'--fetch' needs a coast file";
+        QTest::newRow("empty argument") << Arguments{""} << Action::BadUsage << "empty argument";
+    }
+    void action()
+    {
+        QFETCH(Arguments, arguments);
+        QFETCH(Action, action);
+        QFETCH(QString, errorNames);
+
+        const WindowArguments parsed = ParseWindowArguments(arguments);
+        QCOMPARE(parsed.action, action);
+        if (action == Action::BadUsage) {
+            const QString error = QString::fromStdString(parsed.error);
+            QVERIFY2(error.startsWith("swellchart: "), qPrintable(error));
+            QVERIFY2(error.contains(errorNames), qPrintable(error));
+            QVERIFY(!error.contains('\n'));
+        } else {
+            QVERIFY(parsed.error.empty());
+        }
+    }
+
+    void coastFileAndItsOptions_data()
+    {
+        QTest::addColumn<Arguments>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options"); // name=value, in order
+
+        QTest::newRow("plain file") << Arguments{"bay.geojson"} << "bay.geojson" << QStringList{};
+        QTest::newRow("--coast") << Arguments{"--coast", "bay.shp"} << "bay.shp" << QStringList{};
+        QTest::newRow("--coast=") << Arguments{"--coast=bay.shp"} << "bay.shp" << QStringList{};
+        QTest::newRow("every reading option")
+            << Arguments{"--coast",    "bay.gpkg", "--layer", "coast", "--bbox=-6,49,-5,50",
+                         "--sea-side", "left",     "--fetch", "20",    "--spread",
+                         "15"}
+            << "bay.gpkg"
+            << QStringList{"--layer=coast", "--bbox=-6,49,-5,50", "--sea-side=left", "--fetch=20",
+                           "--spread=15"};
+        QTest::newRow("among Qt options")
+            << Arguments{"-style", "fusion", "bay.kml", "-platform", "offscreen"} << "bay.kml"
+            << QStringList{};
+        QTest::newRow("a file named like an option after --")
+            << Arguments{"--", "--help"} << "--help" << QStringList{};
+        QTest::newRow("a negative bbox value is the option's")
+            << Arguments{"bay.kml", "--bbox", "-6,49,-5,50"} << "bay.kml"
+            << QStringList{"--bbox=-6,49,-5,50"};
+    }
+    void coastFileAndItsOptions()
+    {
+        QFETCH(Arguments, arguments);
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+
+        const WindowArguments parsed = ParseWindowArguments(arguments);
+        QCOMPARE(parsed.action, Action::OpenWindow);
+        QCOMPARE(QString::fromStdString(parsed.coastFile), file);
+        QStringList seen;
+        for (const auto &[name, value] : parsed.coastOptions)
+            seen << QString::fromStdString(name + "=" + value);
+        QCOMPARE(seen, options);
+    }
+
+    void helpAndVersionTexts()
+    {
+        const QString help = QString::fromStdString(WindowHelpText());
+        QVERIFY(help.startsWith("Usage: swellchart "));
+        QVERIFY(help.endsWith('\n'));
+        for (const char *option : {"--help", "--version", "-platform", "-maximized"})
+            QVERIFY2(help.contains(option), option);
+        QCOMPARE(QString::fromStdString(WindowVersionText()),
+                 QStringLiteral("swellchart " SWELL_VERSION "\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(WindowArgumentsTest)
+#include "WindowArgumentsTest.moc"

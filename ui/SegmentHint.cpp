@@ -1,0 +1,67 @@
+#include "SegmentHint.h"
+
+#include "ChartPoint.h"
+#include "CoastChart.h"
+#include "NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+// Rounded for reading, written with the edit boxes' number text (and so their decimal
+// separator): a tenth of a degree for a bearing, five decimals (about a metre) for a position.
+std::string Rounded(double value, double scale)
+{
+    return FloatToStr(std::round(value * scale) / scale);
+}
+
+std::string Degrees(double value, char positive, char negative)
+{
+    return Rounded(std::fabs(value), 1e5) + "\u00B0 " + (value < 0 ? negative : positive);
+}
+
+std::string PointText(const SegmentFacts &facts)
+{
+    if (facts.position)
+        return Degrees(facts.position->lat, 'N', 'S') + ", " +
+               Degrees(facts.position->lon, 'E', 'W');
+    return std::to_string(facts.chartPoint.x) + ", " + std::to_string(facts.chartPoint.y) +
+           " on the chart";
+}
+
+std::string ShelterText(double sheltered)
+{
+    if (sheltered <= 0)
+        return {};
+    if (sheltered >= 1)
+        return "\nSheltered";
+    return "\nSheltered from " + Rounded(sheltered * 100, 1) + "% of the swell";
+}
+
+} // namespace
+
+std::string SegmentHintText(const SegmentFacts &facts)
+{
+    return "Segment " + std::to_string(facts.segment) + "\nAt " + PointText(facts) +
+           "\nBeach faces " + Rounded(facts.bearing, 10) + "\u00B0\nShore height " +
+           FloatToStr(facts.shoreHeight) + ShelterText(facts.sheltered);
+}
+
+std::string ShoreHint(int x, int y)
+{
+    const int segment = SegmentAt(x, y);
+    if (segment < 0)
+        return {};
+    SegmentFacts facts;
+    facts.segment = segment;
+    facts.chartPoint = OnChart(SegmentMidpoints[segment]);
+    facts.bearing = BeachBearings[segment];
+    facts.shoreHeight = ShoreHeights[segment];
+    return SegmentHintText(facts);
+}
+
+std::string ChartDescription()
+{
+    return "Chart of the built-in coast, " + std::to_string(SegmentCount) +
+           " beach segments; largest shore height " + FloatToStr(MaxShoreHeight);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "CoastModel.h"
+
+#include <optional>
+#include <string>
+
+// What the hint over one segment of the water's edge tells.
+struct SegmentFacts
+{
+    struct LonLat
+    {
+        double lon;
+        double lat;
+    };
+
+    int segment = 0;
+    CoastPoint chartPoint{};        // where its point is drawn
+    std::optional<LonLat> position; // its point on the Earth, for a coast read from a file
+    double bearing = 0;             // the way its beach faces, degrees
+    double shoreHeight = 0;
+    double sheltered = 0; // the share of the swell a headland or island keeps off it, 0 to 1
+};
+
+// The hint's text, one fact a line: the segment, its point, the way its beach faces, its shore
+// height as the edit boxes write numbers, and whether it is sheltered.
+std::string SegmentHintText(const SegmentFacts &facts);
+
+// The hint at a client point of the window: the segment's whose water's edge is there, or empty.
+std::string ShoreHint(int x, int y);
+
+// The chart as a screen reader tells it: which coast, and the largest shore height.
+std::string ChartDescription();

@@ -1,0 +1,150 @@
+#include "WindowArguments.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The options the window system reads itself (Qt's, the X platform's, and the show requests the
+// application object honours), spelt without their leading dash. Qt takes them with one dash or
+// two, and the valued ones with their value as the next argument or after '='.
+constexpr std::array<std::string_view, 19> WindowSystemValued = {
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",    "session",
+    "display",         "geometry",
+    "style",           "stylesheet",
+    "qmljsdebugger",   "name",
+    "title",           "icon",
+    "visual",          "dialogs",
+    "fontengine"};
+constexpr std::array<std::string_view, 8> WindowSystemFlags = {
+    "reverse", "widgetcount", "nograb", "dograb", "sync", "maximized", "iconic", "minimized"};
+
+// The options that say how a coast file is read; each takes a value.
+constexpr std::array<std::string_view, 5> CoastReadingOptions = {"--layer", "--bbox", "--sea-side",
+                                                                 "--fetch", "--spread"};
+
+bool Contains(const auto &list, std::string_view name)
+{
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// The option's name without its dashes, and without any "=value".
+std::string_view BareName(std::string_view argument)
+{
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    return argument.substr(0, argument.find('='));
+}
+
+WindowArguments Bad(std::string line)
+{
+    WindowArguments result;
+    result.action = WindowArguments::Action::BadUsage;
+    result.error = std::move(line);
+    return result;
+}
+
+std::string TryHelp()
+{
+    return " (try 'swellchart --help')";
+}
+
+} // namespace
+
+WindowArguments ParseWindowArguments(const std::vector<std::string> &arguments)
+{
+    WindowArguments result;
+    bool optionsEnded = false;
+    const auto setCoastFile = [&result](const std::string &file) {
+        if (!result.coastFile.empty())
+            return false;
+        result.coastFile = file;
+        return true;
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
+        if (!isOption) {
+            if (argument.empty())
+                return Bad("swellchart: an empty argument is not a coast file");
+            if (!setCoastFile(argument))
+                return Bad("swellchart: more than one coast file given ('" + result.coastFile +
+                           "' and '" + argument + "')");
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "--help" || argument == "-h") {
+            result.action = WindowArguments::Action::ShowHelp;
+            return result;
+        }
+        if (argument == "--version") {
+            result.action = WindowArguments::Action::ShowVersion;
+            return result;
+        }
+
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        if (name == "--coast" || Contains(CoastReadingOptions, name)) {
+            std::string value;
+            if (equals != std::string::npos)
+                value = argument.substr(equals + 1);
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
+            else
+                return Bad("swellchart: option '" + name + "' needs a value" + TryHelp());
+            if (name == "--coast") {
+                if (value.empty())
+                    return Bad("swellchart: option '--coast' needs a file name");
+                if (!setCoastFile(value))
+                    return Bad("swellchart: more than one coast file given ('" + result.coastFile +
+                               "' and '" + value + "')");
+            } else {
+                result.coastOptions.emplace_back(name, value);
+            }
+            continue;
+        }
+
+        const std::string_view bare = BareName(argument);
+        if (Contains(WindowSystemValued, bare)) {
+            // The value rides along for Qt; with '=' it is already in the argument.
+            if (equals == std::string::npos && i + 1 < arguments.size())
+                ++i;
+            continue;
+        }
+        if (Contains(WindowSystemFlags, bare) && equals == std::string::npos)
+            continue;
+        return Bad("swellchart: unknown option '" + argument + "'" + TryHelp());
+    }
+
+    if (result.coastFile.empty() && !result.coastOptions.empty())
+        return Bad("swellchart: option '" + result.coastOptions.front().first +
+                   "' needs a coast file to read");
+    return result;
+}
+
+std::string WindowHelpText()
+{
+    return "Usage: swellchart [options]\n"
+           "\n"
+           "Shows how an ocean swell spreads along a coast: drag the swell direction and the sea\n"
+           "height, and watch the water's edge take the colour of the wave height reaching it.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help              print this help and exit\n"
+           "  --version               print the version and exit\n"
+           "\n"
+           "The window system's own options (-platform, -display, -style, -maximized, -iconic,\n"
+           "...) are honoured as in every Qt program.\n";
+}
+
+std::string WindowVersionText()
+{
+    return "swellchart " SWELL_VERSION "\n";
+}
