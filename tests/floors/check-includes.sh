@@ -13,7 +13,7 @@ fail() {
 # The folder that holds a header of ours, or nothing for a system or Qt header.
 owner_of() {
     local found
-    found=$(find model chart ui tools platform -name "$1" -print -quit 2>/dev/null)
+    found=$(find model coast chart ui tools platform -name "$1" -print -quit 2>/dev/null)
     case "$found" in
     platform/*/src/*) echo "${found#platform/}" | cut -d/ -f1 | sed 's/^/platform-/; s/$/-src/' ;;
     platform/*) echo "${found#platform/}" | cut -d/ -f1 | sed 's/^/platform-/' ;;
@@ -31,9 +31,10 @@ declare -A allowed=(
     [platform-controls]="platform-forms platform-forms-src platform-picture-src"
     [platform-app]="platform-forms platform-text"
     [model]=""
+    [coast]="model"
     [chart]="model platform-forms platform-text"
     [ui]="model chart platform-forms platform-controls platform-app platform-text"
-    [tools]="model chart ui platform-forms platform-controls platform-app platform-text"
+    [tools]="model coast chart ui platform-forms platform-controls platform-app platform-text"
 )
 
 declare -A owner_cache=()
@@ -54,7 +55,7 @@ while IFS= read -r file; do
         *) fail "$file includes $header from $owner, a floor it may not reach" ;;
         esac
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(find model chart ui tools platform -name '*.h' -o -name '*.cpp' | sort)
+done < <(find model coast chart ui tools platform -name '*.h' -o -name '*.cpp' | sort)
 
 # Qt stays under the platform: the floors above it name no Qt header (tools may use QtCore and
 # QtGui for its command line and pictures, not widgets).

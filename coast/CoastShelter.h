@@ -1,0 +1,67 @@
+#pragma once
+#include "CoastGeometry.h"
+#include "LoadedCoast.h"
+#include "LocalProjection.h"
+
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/geometries/segment.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+struct ShelterSettings
+{
+    double fetchKm = 50;      // how far a ray looks for land; 0 turns shelter off
+    double spreadDegrees = 0; // rays every whole degree within this of the swell direction
+};
+
+// Which beaches land hides from a swell. A segment's ray starts 1 m seaward of the middle of its
+// chord in the coast's local projection and runs straight toward the swell's source (the true
+// bearing the swell comes from, turned into the plane's grid) for the fetch; it is blocked when it
+// meets any segment of the coast, the coast outside a bounding box included. With a spread, the
+// rays are weighted by the cosine of their offset with the spread's edge mapped to 90 degrees.
+class CoastShelter
+{
+  public:
+    CoastShelter(const LoadedCoast &coast, const std::vector<CoastChain> &shelterOnly,
+                 ShelterSettings settings);
+
+    bool Enabled() const { return settings.fetchKm > 0; }
+
+    // The share of each segment's swell from `direction` that land stops, 0 to 1.
+    void Apply(double direction, std::vector<double> &sheltered);
+
+    // Whether segment i's ray toward `azimuth` (degrees true) meets land within the fetch.
+    bool RayBlocked(std::size_t segment, double azimuth) const;
+
+    // The rays cast for a swell direction and how much each counts (the cosine of its offset).
+    struct Ray
+    {
+        double azimuth;
+        double weight;
+    };
+    std::vector<Ray> Rays(double direction) const;
+
+  private:
+    using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+    using Segment = boost::geometry::model::segment<Point>;
+    using Tree = boost::geometry::index::rtree<Segment, boost::geometry::index::rstar<16>>;
+
+    struct RayStart
+    {
+        Point start;
+        double convergence; // grid bearing = true bearing - convergence
+        double scale;       // plane metres per ground metre
+    };
+
+    const std::vector<bool> &BlockedToward(double azimuth);
+
+    ShelterSettings settings;
+    LocalProjection plane;
+    std::size_t segmentCount;
+    Tree tree;
+    std::vector<RayStart> starts;
+    std::unordered_map<double, std::vector<bool>> blockedByAzimuth;
+};
