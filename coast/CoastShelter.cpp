@@ -15,6 +15,7 @@ namespace {
 
 constexpr double SeawardStartMetres = 1.0;
 constexpr std::size_t MaxKeptAzimuths = 720;
+constexpr double NearSearchMetres = 2000.0;
 
 double Radians(double degrees)
 {
@@ -39,7 +40,7 @@ CoastShelter::CoastShelter(const LoadedCoast &coast, const std::vector<CoastChai
     if (!Enabled())
         return;
 
-    std::vector<Segment> all;
+    std::vector<Segment> &all = segments;
     all.reserve(coast.size());
     starts.reserve(coast.size());
     for (const LoadedSegment &s : coast.segments) {
@@ -61,7 +62,8 @@ CoastShelter::CoastShelter(const LoadedCoast &coast, const std::vector<CoastChai
             all.emplace_back(Point(a.x, a.y), Point(b.x, b.y));
         }
     }
-    tree = Tree(all); // packed in one go
+    tree = Tree(all);         // packed in one go
+    all.resize(coast.size()); // the coast's own, for each ray's first test
 }
 
 bool CoastShelter::RayBlocked(std::size_t segment, double azimuth) const
@@ -70,7 +72,19 @@ bool CoastShelter::RayBlocked(std::size_t segment, double azimuth) const
     const double grid = Radians(azimuth - from.convergence);
     const double reach = settings.fetchKm * 1000.0 * from.scale;
     const double x = bg::get<0>(from.start), y = bg::get<1>(from.start);
-    const Segment ray(from.start, Point(x + reach * std::sin(grid), y + reach * std::cos(grid)));
+    const double dx = std::sin(grid), dy = std::cos(grid);
+    const Segment ray(from.start, Point(x + reach * dx, y + reach * dy));
+    // A beach facing away from the swell meets its own segment: no search needed.
+    if (bg::intersects(ray, segments[segment]))
+        return true;
+    // Most sheltering land lies close by, where a short ray meets it among few of the tree's
+    // boxes; only the rays that get that far search the whole fetch.
+    const double near = NearSearchMetres * from.scale;
+    if (near < reach) {
+        const Segment shortRay(from.start, Point(x + near * dx, y + near * dy));
+        if (tree.qbegin(bgi::intersects(shortRay)) != tree.qend())
+            return true;
+    }
     return tree.qbegin(bgi::intersects(ray)) != tree.qend();
 }
 

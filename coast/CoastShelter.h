@@ -62,6 +62,7 @@ class CoastShelter
     LocalProjection plane;
     std::size_t segmentCount;
     Tree tree;
+    std::vector<Segment> segments; // in the coast's order
     std::vector<RayStart> starts;
     std::unordered_map<double, std::vector<bool>> blockedByAzimuth;
 };
