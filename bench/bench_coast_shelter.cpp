@@ -1,7 +1,8 @@
-// Shelter on a real coast of about 10,000 segments cut from GSHHG (full resolution, the coast
-// round San Francisco and Monterey bays): the time to prepare it, and to work out every segment's
-// shelter for a new swell direction, as the window does on each direction event. Printed beside
-// the plain evaluation of the same coast's shore heights, the floor every event pays.
+// Shelter on a real coast of about 10,000 segments cut from GSHHG (full resolution, the coast of
+// central California with San Francisco and Monterey bays): the time to prepare it, and to work out
+// every segment's shelter for a new swell direction, as the window does on each direction event.
+// Printed beside the plain evaluation of the same coast's shore heights, the floor every event
+// pays.
 #include "CoastSegments.h"
 #include "CoastShelter.h"
 #include "GshhgCut.h"
@@ -39,7 +40,7 @@ double Median(std::vector<double> values)
 
 int main()
 {
-    const CoastGeometry cut = CutGshhgCoast("-124/-121.3/35.5/38.6", 'f');
+    const CoastGeometry cut = CutGshhgCoast("-125/-120/34/40", 'f');
     if (cut.chains.empty()) {
         std::puts("bench_coast_shelter: gmt with GSHHG full resolution is needed; skipped");
         return 0;

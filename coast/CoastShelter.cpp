@@ -2,8 +2,10 @@
 
 #include <GeographicLib/Math.hpp>
 
+#include <boost/geometry/algorithms/envelope.hpp>
 #include <boost/geometry/algorithms/intersects.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -16,6 +18,36 @@ namespace {
 constexpr double SeawardStartMetres = 1.0;
 constexpr std::size_t MaxKeptAzimuths = 720;
 constexpr double NearSearchMetres = 2000.0;
+
+using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+using Segment = boost::geometry::model::segment<Point>;
+
+double Cross(const Point &o, const Point &a, const Point &b)
+{
+    return (bg::get<0>(a) - bg::get<0>(o)) * (bg::get<1>(b) - bg::get<1>(o)) -
+           (bg::get<1>(a) - bg::get<1>(o)) * (bg::get<0>(b) - bg::get<0>(o));
+}
+
+// p lies within the box of a and b (used only when the three are in line).
+bool Within(const Point &a, const Point &b, const Point &p)
+{
+    return std::min(bg::get<0>(a), bg::get<0>(b)) <= bg::get<0>(p) &&
+           bg::get<0>(p) <= std::max(bg::get<0>(a), bg::get<0>(b)) &&
+           std::min(bg::get<1>(a), bg::get<1>(b)) <= bg::get<1>(p) &&
+           bg::get<1>(p) <= std::max(bg::get<1>(a), bg::get<1>(b));
+}
+
+// Whether two segments meet, touching included: the orientation test.
+bool SegmentsMeet(const Segment &s, const Segment &t)
+{
+    const Point &a = s.first, &b = s.second, &c = t.first, &d = t.second;
+    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b);
+    const double d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return (d1 == 0 && Within(c, d, a)) || (d2 == 0 && Within(c, d, b)) ||
+           (d3 == 0 && Within(a, b, c)) || (d4 == 0 && Within(a, b, d));
+}
 
 double Radians(double degrees)
 {
@@ -62,8 +94,14 @@ CoastShelter::CoastShelter(const LoadedCoast &coast, const std::vector<CoastChai
             all.emplace_back(Point(a.x, a.y), Point(b.x, b.y));
         }
     }
-    tree = Tree(all);         // packed in one go
-    all.resize(coast.size()); // the coast's own, for each ray's first test
+    std::vector<Entry> entries;
+    entries.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Box box;
+        bg::envelope(all[i], box);
+        entries.emplace_back(box, static_cast<std::uint32_t>(i));
+    }
+    tree = Tree(entries); // packed in one go
 }
 
 bool CoastShelter::RayBlocked(std::size_t segment, double azimuth) const
@@ -75,17 +113,25 @@ bool CoastShelter::RayBlocked(std::size_t segment, double azimuth) const
     const double dx = std::sin(grid), dy = std::cos(grid);
     const Segment ray(from.start, Point(x + reach * dx, y + reach * dy));
     // A beach facing away from the swell meets its own segment: no search needed.
-    if (bg::intersects(ray, segments[segment]))
+    if (SegmentsMeet(ray, segments[segment]))
         return true;
     // Most sheltering land lies close by, where a short ray meets it among few of the tree's
     // boxes; only the rays that get that far search the whole fetch.
     const double near = NearSearchMetres * from.scale;
     if (near < reach) {
         const Segment shortRay(from.start, Point(x + near * dx, y + near * dy));
-        if (tree.qbegin(bgi::intersects(shortRay)) != tree.qend())
+        if (AnyCrossing(shortRay))
             return true;
     }
-    return tree.qbegin(bgi::intersects(ray)) != tree.qend();
+    return AnyCrossing(ray);
+}
+
+bool CoastShelter::AnyCrossing(const Segment &ray) const
+{
+    const auto meets = [&](const Entry &entry) {
+        return SegmentsMeet(ray, segments[entry.second]);
+    };
+    return tree.qbegin(bgi::intersects(ray) && bgi::satisfies(meets)) != tree.qend();
 }
 
 std::vector<CoastShelter::Ray> CoastShelter::Rays(double direction) const

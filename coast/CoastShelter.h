@@ -3,12 +3,15 @@
 #include "LoadedCoast.h"
 #include "LocalProjection.h"
 
+#include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/geometries/segment.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct ShelterSettings
@@ -47,7 +50,13 @@ class CoastShelter
   private:
     using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
     using Segment = boost::geometry::model::segment<Point>;
-    using Tree = boost::geometry::index::rtree<Segment, boost::geometry::index::rstar<16>>;
+    using Box = boost::geometry::model::box<Point>;
+    // Each segment's box in the tree, with its place in `segments`: the tree narrows the search
+    // by boxes and the exact crossing test is our own, far cheaper than a general intersection.
+    using Entry = std::pair<Box, std::uint32_t>;
+    using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
+
+    bool AnyCrossing(const Segment &ray) const;
 
     struct RayStart
     {
@@ -62,7 +71,7 @@ class CoastShelter
     LocalProjection plane;
     std::size_t segmentCount;
     Tree tree;
-    std::vector<Segment> segments; // in the coast's order
+    std::vector<Segment> segments; // the coast's own in its order, then the shelter-only ones
     std::vector<RayStart> starts;
     std::unordered_map<double, std::vector<bool>> blockedByAzimuth;
 };
