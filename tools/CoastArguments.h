@@ -1,7 +1,9 @@
 #pragma once
-#include "CoastFile.h"
+#include "CoastRun.h"
+#include "CommandLine.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,3 +21,18 @@ bool ReadFetchArgument(std::string_view text, double &km, std::string &error);
 
 // --spread DEG: 0 to 90.
 bool ReadSpreadArgument(std::string_view text, double &degrees, std::string &error);
+
+// What the coast options chose: the built-in coast, or a file and how to read and shelter it.
+struct CoastChoice
+{
+    std::string path; // empty: the built-in coast
+    CoastOptions options;
+    std::string firstCoastOnlyOption; // a file option given without --coast, to refuse
+
+    bool Loaded() const { return !path.empty(); }
+    // One line when a file option came without --coast, and nothing otherwise.
+    std::string Misuse() const;
+};
+
+// --coast, --layer, --bbox, --sea-side, --fetch and --spread, for every command's list.
+CliOptions CoastOptionList(CoastChoice &choice);

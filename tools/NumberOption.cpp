@@ -1,42 +1,107 @@
 #include "NumberOption.h"
 
-#include "NumberArgument.h"
+#include "ShortestText.h"
 
+#include <charconv>
 #include <cmath>
+#include <locale.h>
+#include <stdlib.h>
+#include <system_error>
 
-bool ReadNumberOption(const QCommandLineParser &parser, const QCommandLineOption &option,
-                      double lowest, double highest, double &value, std::string &error)
+namespace {
+
+std::string Describe(std::string_view optionName, std::string_view text, std::string_view problem)
 {
-    const QStringList values = parser.values(option);
-    const std::string name = "--" + option.names().first().toStdString();
-    if (values.size() > 1) {
-        error = name + ": given more than once";
-        return false;
-    }
-    if (values.isEmpty())
-        return true;
-
-    const NumberArgument number =
-        ReadNumberArgument(name, values.first().toStdString(), lowest, highest);
-    if (!number.error.empty()) {
-        error = number.error;
-        return false;
-    }
-    value = number.value;
-    return true;
+    std::string message(optionName);
+    message += ": '";
+    message += text;
+    message += "' ";
+    message += problem;
+    return message;
 }
 
-bool ReadWholeNumberOption(const QCommandLineParser &parser, const QCommandLineOption &option,
-                           int lowest, int highest, int &value, std::string &error)
+std::string RangeText(NumberRange range)
 {
-    double number = value;
-    if (!ReadNumberOption(parser, option, lowest, highest, number, error))
-        return false;
-    if (number != std::trunc(number)) {
-        error = "--" + option.names().first().toStdString() + ": '" +
-                parser.value(option).toStdString() + "' is not a whole number";
-        return false;
-    }
-    value = static_cast<int>(number);
-    return true;
+    return ShortestText(range.lowest) + " to " + ShortestText(range.highest);
+}
+
+// from_chars reports both overflow and underflow as out of range and leaves the value alone.
+// A number too small for a double rounds to zero and may well be in range ("1e-999" is a height
+// of 0), so read it again with strtod, in the C locale whatever the user's, to tell which: it
+// gives zero, with the sign of the text, only for underflow.
+double ReadWithStrtod(std::string_view text)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string copy(text);
+    return strtod_l(copy.c_str(), nullptr, cLocale);
+}
+
+std::string WithRange(std::string help, const std::string &range, const std::string &fallback)
+{
+    const std::string placeholder = "{range}";
+    if (const std::size_t at = help.find(placeholder); at != std::string::npos)
+        help.replace(at, placeholder.size(), range);
+    return help + " (default " + fallback + ")";
+}
+
+} // namespace
+
+std::string ReadNumber(std::string_view optionName, std::string_view text, NumberRange range,
+                       double &value)
+{
+    double number = 0;
+    const char *const end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, number);
+
+    const bool underflow =
+        status == std::errc::result_out_of_range && stop == end && ReadWithStrtod(text) == 0;
+    if (underflow)
+        number = ReadWithStrtod(text);
+    else if (status == std::errc::result_out_of_range)
+        return Describe(optionName, text, "is not in the range " + RangeText(range));
+    else if (status != std::errc() || stop != end)
+        return Describe(optionName, text, "is not a number");
+    else if (!std::isfinite(number))
+        return Describe(optionName, text, "is not a finite number");
+    if (number < range.lowest || number > range.highest)
+        return Describe(optionName, text, "is not in the range " + RangeText(range));
+    value = number;
+    return {};
+}
+
+CliOption NumberOption(QString name, QString valueName, std::string help, NumberRange range,
+                       double &target)
+{
+    const std::string optionName = "--" + name.toStdString();
+    return {.name = std::move(name),
+            .valueName = std::move(valueName),
+            .help = WithRange(std::move(help), RangeText(range), ShortestText(target)),
+            .read =
+                [optionName, range, &target](const QString &value) {
+                    return ReadNumber(optionName, value.toStdString(), range, target);
+                },
+            .missing = {}};
+}
+
+CliOption WholeNumberOption(QString name, QString valueName, std::string help, NumberRange range,
+                            int &target)
+{
+    const std::string optionName = "--" + name.toStdString();
+    return {.name = std::move(name),
+            .valueName = std::move(valueName),
+            .help = WithRange(std::move(help), "a whole number from " + RangeText(range),
+                              std::to_string(target)),
+            .read =
+                [optionName, range, &target](const QString &value) {
+                    const std::string text = value.toStdString();
+                    double number = 0;
+                    if (std::string error = ReadNumber(optionName, text, range, number);
+                        !error.empty())
+                        return error;
+                    if (number != std::trunc(number))
+                        return optionName + ": '" + text + "' is not a whole number";
+                    target = static_cast<int>(number);
+                    return std::string();
+                },
+            .missing = {}};
 }

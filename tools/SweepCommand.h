@@ -1,4 +1,7 @@
 #pragma once
+#include "CommandLine.h"
+#include "Unit1Layout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,26 +11,10 @@
 // What the sweep is worked out for and where it goes.
 struct SweepOptions
 {
-    double height = 0; // wave height at sea, as the window starts
-    QString output;    // a PNG heat map there; empty: CSV on standard output
+    double height = WaveHeightSlider.Position; // wave height at sea, as the window starts
+    QString output; // a heat map there (or on standard output for "-"); empty: CSV
 };
 
-// The arguments of `swellchart-cli sweep`, read into options, a request for help, or an error.
-struct SweepArguments
-{
-    enum class Outcome
-    {
-        Run,
-        Help,
-        Error
-    };
-    Outcome outcome = Outcome::Run;
-    SweepOptions options;
-    std::string error; // one line naming the argument at fault
-};
-
-SweepArguments ParseSweepArguments(const QStringList &arguments);
-
-// `swellchart-cli sweep [--height H] [--output FILE.png]`: the model at every direction of the
-// window's slider. Drawing the PNG needs a QGuiApplication.
+// `swellchart-cli sweep [--height H] [--output FILE]`: the model at every direction of the
+// window's slider. Drawing the picture needs a QGuiApplication.
 int RunSweepCommand(const QStringList &arguments, std::ostream &out, std::ostream &err);

@@ -1,13 +1,14 @@
 #pragma once
 #include "CoastModel.h"
+#include "Unit1Layout.h"
 
 #include <array>
 #include <ostream>
 #include <vector>
 
 // The swell directions the window's direction slider can stand at, one degree apart.
-inline constexpr int LowestSweepDirection = 180;
-inline constexpr int HighestSweepDirection = 300;
+inline constexpr int LowestSweepDirection = WindDirectionSlider.Min;
+inline constexpr int HighestSweepDirection = WindDirectionSlider.Max;
 inline constexpr int SweepDirectionCount = HighestSweepDirection - LowestSweepDirection + 1;
 
 // The model's results for one slider direction.

@@ -5,6 +5,7 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTimer>
@@ -21,7 +22,8 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
     Application->ProcessMessages();
 
     WindowPictureResult result;
-    if (!SaveClientArea(*Form1, options.output.toStdString(), options.scale, result.error))
+    if (!SaveClientArea(*Form1, QFile::encodeName(options.output).toStdString(), options.scale,
+                        result.error))
         result.outcome = WindowPictureResult::Outcome::NotWritten;
     return result;
 }

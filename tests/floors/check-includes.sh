@@ -27,14 +27,14 @@ owner_of() {
 declare -A allowed=(
     [platform-text]=""
     [platform-picture]=""
-    [platform-forms]=""
+    [platform-forms]="platform-picture"
     [platform-controls]="platform-forms platform-forms-src platform-picture-src"
     [platform-app]="platform-forms platform-text"
     [model]=""
     [coast]="model"
     [chart]="model platform-forms platform-text"
     [ui]="model chart platform-forms platform-controls platform-app platform-text"
-    [tools]="model coast chart ui platform-forms platform-controls platform-app platform-text"
+    [tools]="model coast chart ui platform-forms platform-controls platform-app platform-text platform-picture"
 )
 
 declare -A owner_cache=()

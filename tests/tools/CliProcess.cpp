@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-CliRun RunCli(const QStringList &arguments, const QString &folder,
+void StartCli(QProcess &process, const QStringList &arguments, const QString &folder,
               const QList<QPair<QString, QString>> &extraEnvironment)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -13,10 +13,16 @@ CliRun RunCli(const QStringList &arguments, const QString &folder,
     for (const auto &[name, value] : extraEnvironment)
         environment.insert(name, value);
 
-    QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral(SWELLCHART_CLI), arguments);
+}
+
+CliRun RunCli(const QStringList &arguments, const QString &folder,
+              const QList<QPair<QString, QString>> &extraEnvironment)
+{
+    QProcess process;
+    StartCli(process, arguments, folder, extraEnvironment);
     CliRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;

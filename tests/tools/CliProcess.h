@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,11 @@ struct CliRun
 // WAYLAND_DISPLAY, QT_QPA_PLATFORM and QT_SCALE_FACTOR removed) unless extraEnvironment puts
 // one back.
 CliRun RunCli(const QStringList &arguments, const QString &folder,
+              const QList<QPair<QString, QString>> &extraEnvironment = {});
+
+// Starts swellchart-cli with these arguments in folder, in the same environment as RunCli, and
+// returns at once: for a test that has more to do while it runs.
+void StartCli(QProcess &process, const QStringList &arguments, const QString &folder,
               const QList<QPair<QString, QString>> &extraEnvironment = {});
 
 // The names in a folder, hidden ones included, sorted: to tell what a run left behind.

@@ -1,12 +1,11 @@
 #include "ClientAreaPicture.h"
 
 #include "FormSurface.h"
+#include "PictureFile.h"
 #include "TForm.h"
 
 #include <QImage>
 #include <QPixmap>
-#include <QSaveFile>
-#include <QString>
 
 namespace {
 
@@ -33,9 +32,6 @@ bool SaveClientArea(const TForm &form, const std::string &path, int scale, std::
     // The file holds device pixels; a reader takes them one for one.
     image.setDevicePixelRatio(1);
 
-    QSaveFile file(QString::fromStdString(path));
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
-        return true;
-    error = "cannot write '" + path + "': " + file.errorString().toStdString();
-    return false;
+    return SavePicture({image.constBits(), image.width(), image.height(), image.bytesPerLine()},
+                       path, error);
 }

@@ -1,41 +1,15 @@
 #include "JpegImage.h"
 
+#include "JpegErrorManager.h"
+
 #include <QFile>
 #include <QResource>
 #include <QThreadPool>
 
-#include <csetjmp>
 #include <cstdio>
 #include <utility>
 
-#include <jpeglib.h>
-
 namespace {
-
-// libjpeg's own error handler prints and calls exit(); ours jumps back to the caller with the text.
-struct JpegErrorManager
-{
-    jpeg_error_mgr Base;
-    std::jmp_buf Jump;
-    char Text[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void JumpOnError(j_common_ptr info)
-{
-    auto *manager = reinterpret_cast<JpegErrorManager *>(info->err);
-    (*info->err->format_message)(info, manager->Text);
-    std::longjmp(manager->Jump, 1);
-}
-
-// A warning from libjpeg means corrupt data that it would patch over with grey; the picture is
-// either intact or refused, so a warning ends the read like an error. Trace messages stay silent.
-void JumpOnWarning(j_common_ptr info, int level)
-{
-    if (level < 0)
-        JumpOnError(info);
-}
-
-void PrintNothing(j_common_ptr) {}
 
 // The functions that call setjmp own no objects with destructors, so the jump skips nothing.
 // Each returns false with the error text in manager.Text.
@@ -90,11 +64,7 @@ class Decompressor
   public:
     Decompressor()
     {
-        Info.err = jpeg_std_error(&Manager.Base);
-        Manager.Base.error_exit = JumpOnError;
-        Manager.Base.emit_message = JumpOnWarning;
-        Manager.Base.output_message = PrintNothing;
-        Manager.Text[0] = '\0';
+        Info.err = UseJpegErrorManager(Manager);
         jpeg_create_decompress(&Info);
     }
     ~Decompressor() { jpeg_destroy_decompress(&Info); }

@@ -1,0 +1,179 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+
+namespace {
+
+// The help's usage and description are broken into lines of this many columns at the most, where
+// the words allow.
+constexpr std::size_t HelpWidth = 92;
+// The options' descriptions start this far in at the least.
+constexpr std::size_t OptionColumn = 15;
+
+std::string Dashed(const QString &name)
+{
+    return "--" + name.toStdString();
+}
+
+std::string OptionWithValue(const CliOption &option)
+{
+    std::string text = Dashed(option.name);
+    if (!option.valueName.isEmpty())
+        text += " " + option.valueName.toStdString();
+    return text;
+}
+
+std::string Usage(std::string_view command, const CliOptions &options)
+{
+    std::string usage = "Usage: swellchart-cli " + std::string(command);
+    const std::size_t indent = usage.size() + 1;
+    std::string text;
+    for (const CliOption &option : options) {
+        const std::string item =
+            option.missing.empty() ? "[" + OptionWithValue(option) + "]" : OptionWithValue(option);
+        if (usage.size() + 1 + item.size() > HelpWidth) {
+            text += usage + '\n';
+            usage = std::string(indent - 1, ' ');
+        }
+        usage += ' ' + item;
+    }
+    return text + usage + '\n';
+}
+
+// The paragraph's words, in lines of HelpWidth columns at the most.
+std::string Wrapped(std::string_view paragraph)
+{
+    std::string text;
+    std::size_t lineStart = 0;
+    std::size_t at = 0;
+    while (at < paragraph.size()) {
+        const std::size_t space = std::min(paragraph.find(' ', at), paragraph.size());
+        const std::string_view word = paragraph.substr(at, space - at);
+        if (text.size() > lineStart && text.size() - lineStart + 1 + word.size() > HelpWidth) {
+            text += '\n';
+            lineStart = text.size();
+        } else if (text.size() > lineStart) {
+            text += ' ';
+        }
+        text += word;
+        at = space + 1;
+    }
+    return text;
+}
+
+} // namespace
+
+void Append(CliOptions &options, CliOptions more)
+{
+    std::ranges::move(more, std::back_inserter(options));
+}
+
+CliOption FlagOption(QString name, std::string help, bool &target)
+{
+    return {.name = std::move(name),
+            .valueName = {},
+            .help = std::move(help),
+            .read =
+                [&target](const QString &) {
+                    target = true;
+                    return std::string();
+                },
+            .missing = {}};
+}
+
+CliResult CliFailure(int status, std::string error)
+{
+    return {.status = status, .error = std::move(error)};
+}
+
+CliResult TableWritten(std::ostream &out)
+{
+    out.flush();
+    if (!out)
+        return CliFailure(ExitFailed, "could not write the table");
+    return {};
+}
+
+CliOutcome ReadCommandLine(std::string_view command, const CliOptions &options,
+                           const QStringList &arguments, std::string &error)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const CliOption &option : options)
+        parser.addOption(QCommandLineOption(option.name, QString(), option.valueName));
+    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
+    parser.addOption(help);
+
+    // The parser takes the first entry as the program's name.
+    if (!parser.parse(QStringList{QString::fromUtf8(command.data(), qsizetype(command.size()))} +
+                      arguments)) {
+        error = parser.errorText().toStdString();
+        return CliOutcome::Error;
+    }
+    if (parser.isSet(help))
+        return CliOutcome::Help;
+    if (!parser.positionalArguments().isEmpty()) {
+        error = "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'";
+        return CliOutcome::Error;
+    }
+
+    for (const CliOption &option : options) {
+        if (!parser.isSet(option.name))
+            continue;
+        const bool flag = option.valueName.isEmpty();
+        // A flag given twice asks for the same thing as once; a value given twice is ambiguous.
+        const QStringList values = parser.values(option.name);
+        if (!flag && values.size() > 1) {
+            error = Dashed(option.name) + ": given more than once";
+            return CliOutcome::Error;
+        }
+        error = option.read(flag ? QString() : values.first());
+        if (!error.empty())
+            return CliOutcome::Error;
+    }
+    for (const CliOption &option : options)
+        if (!option.missing.empty() && !parser.isSet(option.name)) {
+            error = Dashed(option.name) + ": missing; " + option.missing;
+            return CliOutcome::Error;
+        }
+    return CliOutcome::Run;
+}
+
+std::string CommandHelp(std::string_view command, std::string_view description,
+                        const CliOptions &options)
+{
+    const std::string helpOption = "-h, --help";
+    std::size_t column = std::max(OptionColumn, helpOption.size());
+    for (const CliOption &option : options)
+        column = std::max(column, OptionWithValue(option).size());
+
+    std::string text = Usage(command, options) + '\n' + Wrapped(description) + "\n\nOptions:\n";
+    const auto line = [&text, column](const std::string &left, const std::string &help) {
+        text += "  " + left + std::string(column - left.size() + 2, ' ') + help + '\n';
+    };
+    for (const CliOption &option : options)
+        line(OptionWithValue(option), option.help);
+    line(helpOption, "show this help");
+    return text;
+}
+
+CliResult RunWork(const std::function<CliResult()> &work)
+{
+    try {
+        return work();
+    } catch (const std::exception &error) {
+        return CliFailure(ExitFailed, error.what());
+    }
+}
+
+int FinishCommand(std::string_view command, const CliResult &result, std::ostream &err)
+{
+    if (result.status != ExitOk)
+        err << "swellchart-cli " << command << ": " << OneLine(result.error) << '\n';
+    return result.status;
+}
