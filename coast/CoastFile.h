@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -20,10 +21,11 @@ enum class SeaSide
 struct CoastReadOptions
 {
     std::string path;
-    std::string layer;                          // empty: the first layer with lines or polygons
-    std::optional<std::array<double, 4>> bbox;  // west, south, east, north in degrees
-    SeaSide seaSide = SeaSide::Right;           // for lines only; polygons decide by their area
-    double reachKm = 50;                        // how far outside the box shelter still looks
+    std::string layer;                             // empty: the first layer with lines or polygons
+    std::optional<std::array<double, 4>> bbox;     // west, south, east, north in degrees
+    SeaSide seaSide = SeaSide::Right;              // for lines only; polygons decide by their area
+    double reachKm = 50;                           // how far outside the box shelter still looks
+    std::function<void(double fraction)> progress; // optional: the share of features read so far
 };
 
 // Reads the coast. On failure returns false with one line in error naming the file (or the
@@ -50,3 +52,7 @@ struct CoastExport
 // Writes the features through GDAL in the format the extension names (.geojson, .gpkg, .kml,
 // .shp), atomically: a failed or interrupted write leaves no file. One line in error on failure.
 bool WriteCoastFile(const CoastExport &data, std::string &error);
+
+// Removes whatever the write in progress has put on disk so far. Safe to call from a signal
+// handler (it only unlinks), so a SIGINT handler can call it before _exit and leave no file.
+void AbandonCoastWrite() noexcept;

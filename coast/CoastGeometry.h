@@ -26,9 +26,9 @@ struct CoastChain
 // shelters them (everything within reach outside a --bbox; empty when there is no box).
 struct CoastGeometry
 {
-    std::string name;                      // the file's base name, for captions and exports
-    std::vector<CoastChain> chains;        // become segments, in file order
-    std::vector<CoastChain> shelterOnly;   // block rays but make no segment
-    int skippedFeatures = 0;               // neither line nor polygon, or not repairable
-    std::string skippedReason;             // one line naming why, empty when none skipped
+    std::string name;                    // the file's base name, for captions and exports
+    std::vector<CoastChain> chains;      // become segments, in file order
+    std::vector<CoastChain> shelterOnly; // block rays but make no segment
+    int skippedFeatures = 0;             // neither line nor polygon, or not repairable
+    std::string skippedReason;           // one line naming why, empty when none skipped
 };

@@ -32,8 +32,8 @@ declare -A allowed=(
     [platform-app]="platform-forms platform-text"
     [model]=""
     [coast]="model"
-    [chart]="model platform-forms platform-text"
-    [ui]="model chart platform-forms platform-controls platform-app platform-text"
+    [chart]="model coast platform-forms platform-text"
+    [ui]="model coast chart platform-forms platform-controls platform-app platform-text"
     [tools]="model coast chart ui platform-forms platform-controls platform-app platform-text platform-picture"
 )
 
@@ -57,11 +57,17 @@ while IFS= read -r file; do
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find model coast chart ui tools platform -name '*.h' -o -name '*.cpp' | sort)
 
+# GDAL stays in the coast floor's module, loaded on demand: nothing else names its headers.
+while IFS= read -r hit; do
+    fail "names GDAL outside coast/gdal: $hit"
+done < <(grep -rnE '#include <(gdal|ogr|cpl)[a-z_]*\.h>' model coast chart ui tools platform 2>/dev/null |
+    grep -v '^coast/gdal/')
+
 # Qt stays under the platform: the floors above it name no Qt header (tools may use QtCore and
 # QtGui for its command line and pictures, not widgets).
 while IFS= read -r hit; do
     fail "names Qt above the platform: $hit"
-done < <(grep -rn '#include <Q' model chart ui 2>/dev/null)
+done < <(grep -rn '#include <Q' model coast chart ui 2>/dev/null)
 while IFS= read -r hit; do
     fail "names Qt widgets outside the platform: $hit"
 done < <(grep -rnE '#include <(QWidget|QApplication|QMainWindow|QSlider|QLineEdit|QPushButton|QLabel)>' tools 2>/dev/null)

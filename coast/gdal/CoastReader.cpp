@@ -1,0 +1,243 @@
+#include "CoastReader.h"
+#include "BoxCut.h"
+#include "ChainTidy.h"
+#include "GdalSession.h"
+#include "LayerChains.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <gdal_priv.h>
+#include <memory>
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// About 160 MB of points: far beyond any coast worth charting, short of exhausting memory.
+constexpr std::size_t vertexLimit = 10'000'000;
+
+struct DatasetClose
+{
+    void operator()(GDALDataset *dataset) const { GDALClose(GDALDataset::ToHandle(dataset)); }
+};
+using DatasetPtr = std::unique_ptr<GDALDataset, DatasetClose>;
+
+// The file is there, a plain file, not empty and readable; GDAL's virtual paths are its to judge.
+bool CheckFile(const std::string &path, std::string &error)
+{
+    if (path.empty()) {
+        error = "no coast file given";
+        return false;
+    }
+    if (path.rfind("/vsi", 0) == 0)
+        return true;
+    struct stat info
+    {
+    };
+    if (stat(path.c_str(), &info) != 0) {
+        error = path + ": " + (errno == ENOENT ? "no such file" : std::strerror(errno));
+        return false;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = path + ": is a directory, not a coast file";
+        return false;
+    }
+    if (info.st_size == 0) {
+        error = path + ": is empty";
+        return false;
+    }
+    if (access(path.c_str(), R_OK) != 0) {
+        error = path + ": cannot be read (" + std::strerror(errno) + ")";
+        return false;
+    }
+    return true;
+}
+
+std::string LayerNames(GDALDataset &dataset)
+{
+    std::string names;
+    const int count = dataset.GetLayerCount();
+    for (int i = 0; i < count && i < 8; ++i)
+        names += (i ? ", " : "") + std::string(dataset.GetLayer(i)->GetName());
+    if (count > 8)
+        names += ", ...";
+    return names;
+}
+
+bool MentionsCoordinateSystem(const std::string &message)
+{
+    std::string lower = message;
+    for (char &c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char *word : {"proj", "crs", "srs", "coordinate", "spatial reference", "epsg"})
+        if (lower.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool IsPointLayer(OGRLayer &layer)
+{
+    const auto type = wkbFlatten(layer.GetGeomType());
+    return type == wkbPoint || type == wkbMultiPoint || type == wkbNone;
+}
+
+// Sets up the reading of one layer's coordinate system; false with an error when it is unknown.
+bool PrepareLonLat(OGRLayer &layer, const std::string &path, const GdalMessages &messages,
+                   LayerReading &reading,
+                   std::unique_ptr<OGRCoordinateTransformation> &transformation, std::string &error)
+{
+    const OGRSpatialReference *source = layer.GetSpatialRef();
+    // A file that names a coordinate system PROJ cannot find still opens, with none or a stand-in.
+    if (MentionsCoordinateSystem(messages.failure())) {
+        error = path + ": unknown coordinate system (" + messages.failure() + ")";
+        return false;
+    }
+    // No coordinate system: lon/lat as GeoJSON has it (a projected file fails the latitude check).
+    if (!source)
+        return true;
+    OGRSpatialReference wgs84;
+    wgs84.SetWellKnownGeogCS("WGS84");
+    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    std::unique_ptr<OGRSpatialReference> own(source->Clone());
+    own->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    reading.latitudeInY = own->IsGeographic();
+    const char *options[] = {"IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=NO", nullptr};
+    if (own->IsGeographic() && own->IsSame(&wgs84, options))
+        return true;
+    transformation.reset(OGRCreateCoordinateTransformation(own.get(), &wgs84));
+    if (!transformation) {
+        const char *name = own->GetName();
+        error = path + ": unknown coordinate system" +
+                (name && *name ? std::string(" (") + name + ")" : std::string());
+        return false;
+    }
+    reading.toLonLat = transformation.get();
+    return true;
+}
+
+bool ReadLayer(OGRLayer &layer, const CoastReadOptions &options, const GdalMessages &messages,
+               LayerChains &result, std::string &error)
+{
+    LayerReading reading;
+    reading.fileName = options.path;
+    reading.seaSide = options.seaSide;
+    reading.vertexLimit = vertexLimit;
+    reading.progress = options.progress;
+    std::unique_ptr<OGRCoordinateTransformation> transformation;
+    return PrepareLonLat(layer, options.path, messages, reading, transformation, error) &&
+           ReadLayerChains(layer, reading, result, error);
+}
+
+std::string NoCoastError(const std::string &path, const LayerChains &result)
+{
+    switch (result.firstProblem) {
+    case ChainProblem::SingleVertex:
+        return path + ": the coast has a single vertex, too few to make a segment";
+    case ChainProblem::SameVertex:
+        return path + ": every vertex of the coast is the same point";
+    case ChainProblem::Unrepairable:
+        return path + ": its polygons are invalid and GDAL could not repair them";
+    case ChainProblem::NestedTooDeep:
+        return path + ": its geometry collections are nested too deep";
+    case ChainProblem::NotLinework:
+    case ChainProblem::None:
+        break;
+    }
+    return path + (result.features ? ": no lines or polygons (only points or empty geometry)"
+                                   : ": holds no features");
+}
+
+// Keeps the coast inside the box; the coast outside it but within reach only shelters.
+bool CutToBox(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
+{
+    const auto &b = *options.bbox;
+    GeoBox box{b[0], b[1], b[2], b[3]};
+    if (box.east < box.west)
+        box.east += 360;
+    const GeoBox reach = GrowBox(box, std::max(0.0, options.reachKm));
+    std::vector<CoastChain> inside, outside, discarded;
+    for (const CoastChain &chain : coast.chains)
+        CutByBox(chain, box, inside, outside);
+    for (const CoastChain &chain : outside)
+        CutByBox(chain, reach, coast.shelterOnly, discarded);
+    if (inside.empty()) {
+        char text[128];
+        std::snprintf(text, sizeof text, "--bbox %.10g,%.10g,%.10g,%.10g", b[0], b[1], b[2], b[3]);
+        error = std::string(text) + ": holds no coast of " + options.path;
+        return false;
+    }
+    coast.chains = std::move(inside);
+    return true;
+}
+
+bool ReadInto(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
+{
+    if (!CheckFile(options.path, error))
+        return false;
+    StartGdal();
+    GdalMessages messages;
+    DatasetPtr dataset(GDALDataset::Open(options.path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
+    if (!dataset) {
+        error = options.path + ": not GIS data GDAL can read" +
+                (messages.failure().empty() ? std::string() : " (" + messages.failure() + ")");
+        return false;
+    }
+    if (dataset->GetLayerCount() == 0) {
+        error = options.path + ": holds no layers";
+        return false;
+    }
+    LayerChains result;
+    bool onlyPointLayers = true;
+    if (!options.layer.empty()) {
+        onlyPointLayers = false;
+        OGRLayer *layer = dataset->GetLayerByName(options.layer.c_str());
+        if (!layer) {
+            error = options.path + ": no layer named \"" + options.layer +
+                    "\" (its layers: " + LayerNames(*dataset) + ")";
+            return false;
+        }
+        if (!ReadLayer(*layer, options, messages, result, error))
+            return false;
+    } else {
+        // The first layer that gives any line or polygon.
+        for (int i = 0; i < dataset->GetLayerCount() && result.chains.empty(); ++i) {
+            OGRLayer *layer = dataset->GetLayer(i);
+            if (IsPointLayer(*layer))
+                continue;
+            LayerChains candidate;
+            if (!ReadLayer(*layer, options, messages, candidate, error))
+                return false;
+            if (!candidate.chains.empty() || result.features == 0)
+                result = std::move(candidate);
+            onlyPointLayers = false;
+        }
+    }
+    if (result.chains.empty()) {
+        error = onlyPointLayers ? options.path + ": no lines or polygons (only points)"
+                                : NoCoastError(options.path, result);
+        return false;
+    }
+    // One longitude range for the whole coast, so islands across the antimeridian stay beside it.
+    const double reference = result.chains.front().points.front().lon;
+    for (CoastChain &chain : result.chains)
+        ShiftNear(chain.points, reference);
+    coast.chains = std::move(result.chains);
+    coast.skippedFeatures = int(result.skipped());
+    coast.skippedReason = result.skippedReason();
+    coast.name = std::filesystem::path(options.path).filename().string();
+    return !options.bbox || CutToBox(options, coast, error);
+}
+
+} // namespace
+
+bool ReadCoast(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
+{
+    coast = CoastGeometry{};
+    if (ReadInto(options, coast, error))
+        return true;
+    coast = CoastGeometry{};
+    return false;
+}

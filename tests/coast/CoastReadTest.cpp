@@ -1,0 +1,437 @@
+#include "CoastFile.h"
+#include "CoastTestFiles.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+// Reading the real test coasts and small fixtures through ReadCoastFile (and so the module).
+class CoastReadTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void readsEveryTestCoast_data();
+    void readsEveryTestCoast();
+    void polygonRingsHaveTheLandOnTheirLeft_data();
+    void polygonRingsHaveTheLandOnTheirLeft();
+    void theSameIslandWoundEitherWayReadsTheSame();
+    void projectedCoastReadsAsItsLonLatTwin();
+    void linesKeepTheSeaOnTheRight_data();
+    void linesKeepTheSeaOnTheRight();
+    void seaSideLeftReversesLines();
+    void holesAreWater();
+    void invalidPolygonIsRepaired();
+    void consecutiveDuplicatesAreDropped();
+    void longitudesAreUnwrappedAcrossTheAntimeridian();
+    void aFixtureAcrossTheAntimeridianStaysContinuous();
+    void skippedFeaturesAreCountedWithTheirReason();
+    void layerPicksTheLayer();
+    void bboxKeepsTheCoastInsideAndSheltersWithTheRest();
+    void bboxCutsAnIslandWithoutTracingTheBoxEdge();
+    void bboxReachBoundsTheSheltering();
+    void progressRunsToTheEnd();
+
+  private:
+    QString fixture(const char *name, const QByteArray &content);
+    CoastGeometry read(const std::string &path, SeaSide side = SeaSide::Right);
+    QTemporaryDir dir;
+};
+
+QString CoastReadTest::fixture(const char *name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write the fixture %s", name);
+    return path;
+}
+
+CoastGeometry CoastReadTest::read(const std::string &path, SeaSide side)
+{
+    CoastReadOptions options;
+    options.path = path;
+    options.seaSide = side;
+    CoastGeometry coast;
+    std::string error;
+    const bool ok = ReadCoastFile(options, coast, error);
+    if (!ok)
+        qWarning("%s", error.c_str());
+    return ok ? coast : CoastGeometry{};
+}
+
+static QByteArray Collection(const QByteArray &features)
+{
+    return R"({"type":"FeatureCollection","features":[)" + features + "]}";
+}
+
+static QByteArray Feature(const QByteArray &geometry)
+{
+    return R"({"type":"Feature","properties":{},"geometry":)" + geometry + "}";
+}
+
+void CoastReadTest::readsEveryTestCoast_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("chains");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("lines, GeoJSON") << "half-moon-bay.geojson" << 1 << false;
+    QTest::newRow("lines, UTM GeoPackage") << "half-moon-bay-utm.gpkg" << 1 << false;
+    QTest::newRow("island, GeoJSON") << "rottnest.geojson" << 4 << true;
+    QTest::newRow("island, UTM Shapefile") << "rottnest-utm.shp" << 4 << true;
+    QTest::newRow("lines, KML") << "jeffreys-bay.kml" << 1 << false;
+    QTest::newRow("islands across 180") << "taveuni.geojson" << 9 << true;
+}
+
+void CoastReadTest::readsEveryTestCoast()
+{
+    QFETCH(QString, file);
+    QFETCH(int, chains);
+    QFETCH(bool, closed);
+
+    const CoastGeometry coast = read(TestCoast(qPrintable(file)));
+    QCOMPARE(int(coast.chains.size()), chains);
+    QCOMPARE(coast.name, file.toStdString());
+    QCOMPARE(coast.skippedFeatures, 0);
+    QVERIFY(coast.shelterOnly.empty());
+    for (const CoastChain &chain : coast.chains) {
+        QCOMPARE(chain.closed, closed);
+        QVERIFY(chain.points.size() >= 4);
+        QCOMPARE(chain.points.front() == chain.points.back(), closed);
+        for (std::size_t i = 1; i < chain.points.size(); ++i)
+            QVERIFY(!(chain.points[i] == chain.points[i - 1]));
+    }
+}
+
+void CoastReadTest::polygonRingsHaveTheLandOnTheirLeft_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("GeoJSON, outer rings anticlockwise") << "rottnest.geojson";
+    QTest::newRow("Shapefile, outer rings clockwise") << "rottnest-utm.shp";
+    QTest::newRow("across the antimeridian") << "taveuni.geojson";
+}
+
+void CoastReadTest::polygonRingsHaveTheLandOnTheirLeft()
+{
+    QFETCH(QString, file);
+    const CoastGeometry coast = read(TestCoast(qPrintable(file)));
+    QVERIFY(!coast.chains.empty());
+    for (const CoastChain &chain : coast.chains)
+        QVERIFY2(RingArea(chain.points) > 0, "an island walked with its land on the right");
+}
+
+void CoastReadTest::theSameIslandWoundEitherWayReadsTheSame()
+{
+    const CoastGeometry a = read(TestCoast("rottnest.geojson"));
+    const CoastGeometry b = read(TestCoast("rottnest-utm.shp"));
+    QCOMPARE(a.chains.size(), b.chains.size());
+    for (std::size_t c = 0; c < a.chains.size(); ++c) {
+        const auto &p = a.chains[c].points, &q = b.chains[c].points;
+        QCOMPARE(p.size(), q.size());
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            QVERIFY(std::fabs(p[i].lon - q[i].lon) < 1e-7);
+            QVERIFY(std::fabs(p[i].lat - q[i].lat) < 1e-7);
+        }
+    }
+}
+
+void CoastReadTest::projectedCoastReadsAsItsLonLatTwin()
+{
+    const CoastGeometry lonLat = read(TestCoast("half-moon-bay.geojson"));
+    const CoastGeometry utm = read(TestCoast("half-moon-bay-utm.gpkg"));
+    QCOMPARE(lonLat.chains.size(), std::size_t(1));
+    QCOMPARE(utm.chains.size(), std::size_t(1));
+    const auto &p = lonLat.chains[0].points, &q = utm.chains[0].points;
+    QCOMPARE(p.size(), q.size());
+    double worst = 0;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        worst = std::max({worst, std::fabs(p[i].lon - q[i].lon), std::fabs(p[i].lat - q[i].lat)});
+    // 1e-7 degree is about a centimetre: the GeoJSON's rounding, not a wrong projection.
+    QVERIFY2(worst < 1e-7, qPrintable(QString::number(worst)));
+}
+
+// A point at sea lies on the right of the coast's nearest step.
+static double SideOfNearestStep(const CoastGeometry &coast, GeoPoint sea)
+{
+    double best = 1e300, side = 0;
+    for (const CoastChain &chain : coast.chains)
+        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i) {
+            const GeoPoint a = chain.points[i], b = chain.points[i + 1];
+            const double mx = (a.lon + b.lon) / 2 - sea.lon, my = (a.lat + b.lat) / 2 - sea.lat;
+            const double d = mx * mx + my * my;
+            if (d < best) {
+                best = d;
+                side = (b.lon - a.lon) * (sea.lat - a.lat) - (b.lat - a.lat) * (sea.lon - a.lon);
+            }
+        }
+    return side;
+}
+
+void CoastReadTest::linesKeepTheSeaOnTheRight_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("seaLon");
+    QTest::addColumn<double>("seaLat");
+    // Points at sea, checked against GSHHG with `gmt select -Ns/k`.
+    QTest::newRow("off Half Moon Bay") << "half-moon-bay.geojson" << -122.55 << 37.49;
+    QTest::newRow("in Jeffreys Bay") << "jeffreys-bay.kml" << 24.99 << -34.08;
+}
+
+void CoastReadTest::linesKeepTheSeaOnTheRight()
+{
+    QFETCH(QString, file);
+    QFETCH(double, seaLon);
+    QFETCH(double, seaLat);
+    const CoastGeometry coast = read(TestCoast(qPrintable(file)));
+    QVERIFY(SideOfNearestStep(coast, {seaLon, seaLat}) < 0);
+    const CoastGeometry flipped = read(TestCoast(qPrintable(file)), SeaSide::Left);
+    QVERIFY(SideOfNearestStep(flipped, {seaLon, seaLat}) > 0);
+}
+
+void CoastReadTest::seaSideLeftReversesLines()
+{
+    const CoastGeometry right = read(TestCoast("half-moon-bay.geojson"));
+    const CoastGeometry left = read(TestCoast("half-moon-bay.geojson"), SeaSide::Left);
+    QCOMPARE(left.chains.size(), std::size_t(1));
+    auto reversed = right.chains[0].points;
+    std::reverse(reversed.begin(), reversed.end());
+    QVERIFY(left.chains[0].points == reversed);
+    // Polygons decide by their area alone.
+    const CoastGeometry island = read(TestCoast("rottnest.geojson"), SeaSide::Left);
+    for (const CoastChain &chain : island.chains)
+        QVERIFY(RingArea(chain.points) > 0);
+}
+
+void CoastReadTest::holesAreWater()
+{
+    // An island with a lake, wound against the usual way both times: outer ring clockwise, hole
+    // anticlockwise.
+    const QString path =
+        fixture("lake.geojson", Collection(Feature(R"({"type":"Polygon","coordinates":[
+            [[0,0],[0,4],[4,4],[4,0],[0,0]],
+            [[1,1],[3,1],[3,3],[1,3],[1,1]]]})")));
+    const CoastGeometry coast = read(path.toStdString());
+    QCOMPARE(coast.chains.size(), std::size_t(2));
+    QVERIFY(RingArea(coast.chains[0].points) > 0); // land on the left of the shore
+    QVERIFY(RingArea(coast.chains[1].points) < 0); // and on the left of the lake's shore too
+    QCOMPARE(coast.chains[1].points.front(), (GeoPoint{1, 1}));
+}
+
+void CoastReadTest::invalidPolygonIsRepaired()
+{
+    // A bow tie crosses itself; repaired it is two triangles, each walked with its land on the
+    // left.
+    const QString path =
+        fixture("bowtie.geojson",
+                Collection(Feature(
+                    R"({"type":"Polygon","coordinates":[[[0,0],[2,2],[2,0],[0,2],[0,0]]]})")));
+    const CoastGeometry coast = read(path.toStdString());
+    QCOMPARE(coast.chains.size(), std::size_t(2));
+    QCOMPARE(coast.skippedFeatures, 0);
+    for (const CoastChain &chain : coast.chains) {
+        QVERIFY(chain.closed);
+        QCOMPARE(chain.points.size(), std::size_t(4));
+        QVERIFY(RingArea(chain.points) > 0);
+    }
+}
+
+void CoastReadTest::consecutiveDuplicatesAreDropped()
+{
+    const QString path = fixture(
+        "repeats.geojson",
+        Collection(Feature(
+            R"({"type":"LineString","coordinates":[[0,0],[0,0],[1,0],[1,0],[1,0],[2,1],[0,0]]})")));
+    const CoastGeometry coast = read(path.toStdString());
+    QCOMPARE(coast.chains.size(), std::size_t(1));
+    const std::vector<GeoPoint> expected{{0, 0}, {1, 0}, {2, 1}, {0, 0}};
+    QVERIFY(coast.chains[0].points == expected);
+}
+
+void CoastReadTest::longitudesAreUnwrappedAcrossTheAntimeridian()
+{
+    const CoastGeometry coast = read(TestCoast("taveuni.geojson"));
+    QVERIFY(!coast.chains.empty());
+    double west = 1e9, east = -1e9;
+    for (const CoastChain &chain : coast.chains)
+        for (std::size_t i = 0; i < chain.points.size(); ++i) {
+            west = std::min(west, chain.points[i].lon);
+            east = std::max(east, chain.points[i].lon);
+            if (i)
+                QVERIFY(std::fabs(chain.points[i].lon - chain.points[i - 1].lon) < 1);
+        }
+    // Taveuni and its islets span well under a degree once unwrapped, all chains included.
+    QVERIFY2(east - west < 0.5, qPrintable(QString("%1 .. %2").arg(west).arg(east)));
+    QVERIFY(east > 180 || west < -180);
+}
+
+void CoastReadTest::aFixtureAcrossTheAntimeridianStaysContinuous()
+{
+    const QString path = fixture(
+        "dateline.geojson",
+        Collection(
+            Feature(
+                R"({"type":"LineString","coordinates":[[179.9,-16.8],[-179.9,-16.9],[-179.8,-17]]})") +
+            "," + Feature(R"({"type":"LineString","coordinates":[[-179.7,-17],[-179.6,-17.1]]})")));
+    const CoastGeometry coast = read(path.toStdString());
+    QCOMPARE(coast.chains.size(), std::size_t(2));
+    const auto &p = coast.chains[0].points;
+    QCOMPARE(p[1].lon, 180.1);
+    QCOMPARE(p[2].lon, 180.2);
+    QCOMPARE(coast.chains[1].points[0].lon, 180.3);
+}
+
+void CoastReadTest::skippedFeaturesAreCountedWithTheirReason()
+{
+    const QString path =
+        fixture("mixed.geojson",
+                Collection(Feature(R"({"type":"LineString","coordinates":[[0,0],[1,1]]})") + "," +
+                           Feature(R"({"type":"Point","coordinates":[0,0]})") + "," +
+                           Feature(R"({"type":"MultiPoint","coordinates":[[0,0],[1,0]]})") + "," +
+                           Feature(R"({"type":"LineString","coordinates":[[2,2],[2,2]]})")));
+    const CoastGeometry coast = read(path.toStdString());
+    QCOMPARE(coast.chains.size(), std::size_t(1));
+    QCOMPARE(coast.skippedFeatures, 3);
+    QVERIFY2(coast.skippedReason.find("2 are neither lines nor polygons") != std::string::npos,
+             coast.skippedReason.c_str());
+    QVERIFY2(coast.skippedReason.find("1 has every vertex the same") != std::string::npos,
+             coast.skippedReason.c_str());
+    QVERIFY(coast.skippedReason.find('\n') == std::string::npos);
+}
+
+void CoastReadTest::layerPicksTheLayer()
+{
+    // A GeoPackage of two layers: points first (passed over by default), then the coast.
+    QTemporaryDir work;
+    const QString gpkg = work.filePath("two.gpkg");
+    const QString points =
+        fixture("points.geojson", Collection(Feature(R"({"type":"Point","coordinates":[1,2]})")));
+    const QString lines =
+        fixture("lines.geojson",
+                Collection(Feature(R"({"type":"LineString","coordinates":[[0,0],[1,1],[2,1]]})")));
+    QCOMPARE(QProcess::execute("ogr2ogr", {"-q", "-f", "GPKG", gpkg, points, "-nln", "towns"}), 0);
+    QCOMPARE(QProcess::execute("ogr2ogr", {"-q", "-update", gpkg, lines, "-nln", "shore"}), 0);
+
+    CoastReadOptions options;
+    options.path = gpkg.toStdString();
+    CoastGeometry coast;
+    std::string error;
+    QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
+    QCOMPARE(coast.chains.size(), std::size_t(1));
+    QCOMPARE(coast.chains[0].points.size(), std::size_t(3));
+
+    options.layer = "shore";
+    QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
+    QCOMPARE(coast.chains[0].points.size(), std::size_t(3));
+
+    options.layer = "towns";
+    QVERIFY(!ReadCoastFile(options, coast, error));
+    QVERIFY2(error.find("no lines or polygons") != std::string::npos, error.c_str());
+}
+
+static bool Inside(GeoPoint p, const std::array<double, 4> &box)
+{
+    return p.lon >= box[0] && p.lon <= box[2] && p.lat >= box[1] && p.lat <= box[3];
+}
+
+static bool OnEdge(GeoPoint p, const std::array<double, 4> &box)
+{
+    const double e = 1e-12;
+    return std::fabs(p.lon - box[0]) < e || std::fabs(p.lon - box[2]) < e ||
+           std::fabs(p.lat - box[1]) < e || std::fabs(p.lat - box[3]) < e;
+}
+
+void CoastReadTest::bboxKeepsTheCoastInsideAndSheltersWithTheRest()
+{
+    // The bay south-east of Pillar Point; the point itself lies west of the box.
+    const std::array<double, 4> box{-122.496, 37.45, -122.42, 37.51};
+    CoastReadOptions options;
+    options.path = TestCoast("half-moon-bay.geojson");
+    options.bbox = box;
+    CoastGeometry coast;
+    std::string error;
+    QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
+    QVERIFY(!coast.chains.empty());
+    for (const CoastChain &chain : coast.chains) {
+        QVERIFY(!chain.closed);
+        for (const GeoPoint &p : chain.points)
+            QVERIFY(Inside(p, box));
+        // Every piece that does not end where the file's line ends was cut at the box's edge.
+        QVERIFY(OnEdge(chain.points.front(), box) || OnEdge(chain.points.back(), box));
+    }
+    // Pillar Point, west of the box, shelters the bay: it is handed on as shelter only.
+    bool pillarPoint = false;
+    for (const CoastChain &chain : coast.shelterOnly)
+        for (const GeoPoint &p : chain.points) {
+            QVERIFY(!Inside(p, box) || OnEdge(p, box));
+            pillarPoint |= p.lon < -122.497 && p.lat > 37.49 && p.lat < 37.50;
+        }
+    QVERIFY(pillarPoint);
+    // The same coast without a box has more points than the cut one.
+    const CoastGeometry whole = read(TestCoast("half-moon-bay.geojson"));
+    QVERIFY(whole.chains[0].points.size() > coast.chains[0].points.size());
+}
+
+void CoastReadTest::bboxCutsAnIslandWithoutTracingTheBoxEdge()
+{
+    // The eastern half of Rottnest: its ring is cut open where it leaves the box.
+    const std::array<double, 4> box{115.50, -32.1, 115.6, -31.9};
+    CoastReadOptions options;
+    options.path = TestCoast("rottnest.geojson");
+    options.bbox = box;
+    CoastGeometry coast;
+    std::string error;
+    QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
+    bool cutOpen = false;
+    for (const CoastChain &chain : coast.chains) {
+        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i) {
+            QVERIFY(Inside(chain.points[i], box));
+            // No step runs along the box's western edge: that is not coast.
+            QVERIFY(!(chain.points[i].lon == box[0] && chain.points[i + 1].lon == box[0]));
+        }
+        cutOpen |= !chain.closed && chain.points.front().lon == box[0] &&
+                   chain.points.back().lon == box[0];
+    }
+    QVERIFY(cutOpen);
+    QVERIFY(!coast.shelterOnly.empty());
+}
+
+void CoastReadTest::bboxReachBoundsTheSheltering()
+{
+    const std::array<double, 4> box{-122.496, 37.45, -122.42, 37.51};
+    CoastReadOptions options;
+    options.path = TestCoast("half-moon-bay.geojson");
+    options.bbox = box;
+    options.reachKm = 1;
+    CoastGeometry coast;
+    std::string error;
+    QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
+    // Within a kilometre of the box: about 0.009 degree of latitude, 0.0114 of longitude here.
+    for (const CoastChain &chain : coast.shelterOnly)
+        for (const GeoPoint &p : chain.points) {
+            QVERIFY(p.lat <= box[3] + 0.0095 && p.lat >= box[1] - 0.0095);
+            QVERIFY(p.lon >= box[0] - 0.012 && p.lon <= box[2] + 0.012);
+        }
+    QVERIFY(!coast.shelterOnly.empty());
+}
+
+void CoastReadTest::progressRunsToTheEnd()
+{
+    std::vector<double> seen;
+    CoastReadOptions options;
+    options.path = TestCoast("taveuni.geojson");
+    options.progress = [&seen](double fraction) { seen.push_back(fraction); };
+    CoastGeometry coast;
+    std::string error;
+    QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
+    QVERIFY(!seen.empty());
+    QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+    QCOMPARE(seen.back(), 1.0);
+}
+
+QTEST_GUILESS_MAIN(CoastReadTest)
+#include "CoastReadTest.moc"
