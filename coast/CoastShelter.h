@@ -2,6 +2,7 @@
 #include "CoastGeometry.h"
 #include "LoadedCoast.h"
 #include "LocalProjection.h"
+#include "ShelterSettings.h"
 
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
@@ -13,12 +14,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-struct ShelterSettings
-{
-    double fetchKm = 50;      // how far a ray looks for land; 0 turns shelter off
-    double spreadDegrees = 0; // rays every whole degree within this of the swell direction
-};
 
 // Which beaches land hides from a swell. A segment's ray starts 1 m seaward of the middle of its
 // chord in the coast's local projection and runs straight toward the swell's source (the true

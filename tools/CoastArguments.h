@@ -1,5 +1,5 @@
 #pragma once
-#include "CoastRun.h"
+#include "CoastOptions.h"
 #include "CommandLine.h"
 
 #include <array>

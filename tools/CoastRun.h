@@ -1,5 +1,6 @@
 #pragma once
 #include "CoastFile.h"
+#include "CoastOptions.h"
 #include "CoastShelter.h"
 #include "LoadedCoast.h"
 #include "SwellWindows.h"
@@ -9,13 +10,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-// What every command run on a loaded coast needs: the file and how to read it, and the shelter.
-struct CoastOptions
-{
-    CoastReadOptions read;
-    ShelterSettings shelter;
-};
 
 // Called with work done out of the whole as long work goes on, so a progress line can show it.
 using ProgressReport = std::function<void(const char *what, std::size_t done, std::size_t total)>;
