@@ -1,4 +1,5 @@
 #include "CoastSegments.h"
+#include "CoastFile.h"
 #include "CoastFixtures.h"
 
 #include <QProcess>
@@ -17,6 +18,7 @@ class CoastSegmentsTest : public QObject
   private slots:
     void bearingIsTheSeawardNormal_data();
     void bearingIsTheSeawardNormal();
+    void bearingsAndPointsAgreeWithGeodSolve_data();
     void bearingsAndPointsAgreeWithGeodSolve();
     void realBeachesFaceTheirSea_data();
     void realBeachesFaceTheirSea();
@@ -93,11 +95,26 @@ void CoastSegmentsTest::bearingIsTheSeawardNormal()
     QVERIFY(loaded.segments[0].point.lon >= -180 && loaded.segments[0].point.lon < 180);
 }
 
+void CoastSegmentsTest::bearingsAndPointsAgreeWithGeodSolve_data()
+{
+    QTest::addColumn<QString>("file");
+    // Lines and polygons, lon/lat and UTM, GeoJSON, GeoPackage, Shapefile and KML, and an island
+    // group across the antimeridian, all read through the GDAL module.
+    for (const char *file : {"monterey-bay.geojson", "half-moon-bay-utm.gpkg", "rottnest-utm.shp",
+                             "jeffreys-bay.kml", "taveuni.geojson"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
 void CoastSegmentsTest::bearingsAndPointsAgreeWithGeodSolve()
 {
-    const CoastGeometry coast = ReadGeoJsonLines(MontereyBay);
+    QFETCH(QString, file);
+    CoastReadOptions options;
+    options.path = SWELL_TEST_DATA "/coasts/" + file.toStdString();
+    CoastGeometry coast;
+    std::string error;
+    QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
     const LoadedCoast loaded = BuildLoadedCoast(coast);
-    QVERIFY(loaded.size() > 300);
+    QVERIFY(loaded.size() > 50);
 
     // The inverse problem for each segment, then the direct problem half way along it.
     QString inverse;
@@ -128,7 +145,7 @@ void CoastSegmentsTest::bearingsAndPointsAgreeWithGeodSolve()
         QCOMPARE(midpoints[i].size(), std::size_t(3)); // lat2 lon2 azi2
         const QString where = QStringLiteral("segment %1").arg(i);
         QVERIFY2(std::fabs(midpoints[i][0] - s.point.lat) < 1e-9, qPrintable(where));
-        QVERIFY2(std::fabs(midpoints[i][1] - s.point.lon) < 1e-9, qPrintable(where));
+        QVERIFY2(AngleBetween(midpoints[i][1], s.point.lon) < 1e-9, qPrintable(where));
         QVERIFY2(AngleBetween(midpoints[i][2] + 90, loaded.beachBearings[i]) < 1e-8,
                  qPrintable(where + QStringLiteral(": %1 against GeodSolve's %2 + 90")
                                         .arg(loaded.beachBearings[i], 0, 'g', 17)

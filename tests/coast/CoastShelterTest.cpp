@@ -1,4 +1,5 @@
 #include "CoastShelter.h"
+#include "CoastFile.h"
 #include "CoastFixtures.h"
 #include "CoastSegments.h"
 
@@ -25,6 +26,8 @@ class CoastShelterTest : public QObject
     void trueBearingsHoldFarFromTheCentralMeridian();
     void headlandSheltersItsBay_data();
     void headlandSheltersItsBay();
+    void pillarPointSheltersHalfMoonBay_data();
+    void pillarPointSheltersHalfMoonBay();
 };
 
 namespace {
@@ -275,6 +278,45 @@ void CoastShelterTest::headlandSheltersItsBay()
     QCOMPARE(sheltered[beach], expected);
     // With shelter off nothing is hidden.
     QCOMPARE(Shelter(coast, direction, {0, 0})[beach], 0.0);
+}
+
+void CoastShelterTest::pillarPointSheltersHalfMoonBay_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("direction");
+    QTest::addColumn<double>("expected");
+    // Inside the harbour behind Pillar Point a north-westerly is stopped; the beach south of the
+    // harbour mouth at Half Moon Bay State Beach faces it and takes it. The projected copy of the
+    // same coast gives the same answers.
+    for (const char *file : {"half-moon-bay.geojson", "half-moon-bay-utm.gpkg"}) {
+        const QString name = QString::fromLatin1(file);
+        QTest::addRow("%s harbour, NW", file) << name << -122.482 << 37.499 << 300.0 << 1.0;
+        QTest::addRow("%s state beach, W", file) << name << -122.452 << 37.46 << 270.0 << 0.0;
+    }
+}
+
+void CoastShelterTest::pillarPointSheltersHalfMoonBay()
+{
+    QFETCH(QString, file);
+    QFETCH(double, lon);
+    QFETCH(double, lat);
+    QFETCH(double, direction);
+    QFETCH(double, expected);
+
+    CoastReadOptions options;
+    options.path = SWELL_TEST_DATA "/coasts/" + file.toStdString();
+    CoastGeometry coast;
+    std::string error;
+    QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
+    const LoadedCoast *loaded = nullptr;
+    const std::vector<double> sheltered = Shelter(coast, direction, {50, 0}, &loaded);
+    const std::size_t beach = NearestSegment(*loaded, {lon, lat});
+    QVERIFY2(std::hypot(loaded->segments[beach].point.lon - lon,
+                        loaded->segments[beach].point.lat - lat) < 0.01,
+             "the beach is on this coast");
+    QCOMPARE(sheltered[beach], expected);
 }
 
 QTEST_GUILESS_MAIN(CoastShelterTest)
