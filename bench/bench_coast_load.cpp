@@ -1,7 +1,7 @@
-// A coastline of about 100,000 segments, cut from GSHHG at high resolution as the bench runs (the
-// fjords of southern Chile): how long reading it takes against GDAL's own ogrinfo on the same
-// file, what shelter adds, how many segment-directions a sweep works out per second with and
-// without shelter, and the peak memory beyond what ogrinfo needs for the file. Then whether
+// A coastline of about 100,000 segments, cut from GSHHG at high resolution as the bench runs (Chile
+// from its southern fjords to Coquimbo): how long reading it takes against GDAL's own ogrinfo on
+// the same file, what shelter adds, how many segment-directions a sweep works out per second with
+// and without shelter, and the peak memory beyond what ogrinfo needs for the file. Then whether
 // `swellchart-cli table` without a coast still starts without GDAL.
 #include "CoastFile.h"
 #include "CoastSegments.h"
@@ -41,12 +41,11 @@ struct ChildRun
 // work returns.
 template <class Work> ChildRun InChild(Work work)
 {
+    std::fflush(stdout); // or the child would print the parent's buffer again
     const auto start = Clock::now();
     const pid_t pid = fork();
-    if (pid == 0) {
-        std::fflush(stdout);
+    if (pid == 0)
         _exit(work());
-    }
     ChildRun run;
     int status = 0;
     rusage usage{};
@@ -100,7 +99,7 @@ int main()
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "chile-fjords.geojson").string();
 
-    const CoastGeometry cut = CutGshhgCoast("-76/-62/-56/-37", 'h');
+    const CoastGeometry cut = CutGshhgCoast("-80/-60/-57/-28", 'h');
     if (cut.chains.empty() || !WriteGeoJsonLines(cut, file)) {
         std::puts("bench_coast_load: gmt with GSHHG high resolution is needed; skipped");
         std::filesystem::remove_all(dir);
