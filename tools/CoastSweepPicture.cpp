@@ -14,7 +14,8 @@ namespace {
 
 constexpr int GridLeft = 76;
 constexpr int GridTop = 64;
-constexpr int MinimumGridWidth = 360;
+constexpr int MinimumGridWidth = 720;
+constexpr int LegendTextWidth = 560;
 constexpr int LegendGap = 20;
 constexpr int LegendHeight = 16;
 constexpr int LegendSteps = 448;
@@ -67,7 +68,8 @@ QImage CoastSweepPicture::Draw(const QString &coastName, double seaWaveHeight) c
 {
     const QRect cells = GridRect();
     const int legendTop = cells.bottom() + 1 + LegendGap;
-    QImage picture(cells.right() + 1 + 24, legendTop + LegendHeight + 44, QImage::Format_RGB32);
+    const int width = std::max(cells.right() + 1, GridLeft + LegendTextWidth) + 24;
+    QImage picture(width, legendTop + LegendHeight + 44, QImage::Format_RGB32);
     picture.fill(Background);
 
     QPainter painter(&picture);
@@ -97,7 +99,7 @@ QImage CoastSweepPicture::Draw(const QString &coastName, double seaWaveHeight) c
     for (int step = 0; step <= LegendSteps; ++step)
         painter.fillRect(QRect(bar.left() + step, bar.top(), 1, bar.height()),
                          QColor(Rgb(HeightColour(LegendSteps, step))));
-    painter.drawText(QRect(bar.left(), bar.bottom() + 4, cells.width(), 16),
+    painter.drawText(QRect(bar.left(), bar.bottom() + 4, LegendTextWidth, 16),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("shore height against the largest at that direction; "
                                     "sheltered, facing away or no wave is black"));

@@ -19,6 +19,9 @@ struct ReadmePicture
 const ReadmePicture Pictures[] = {
     {"window.png", {"render", "--direction", "270", "--height", "30", "--plot"}},
     {"sweep.png", {"sweep", "--height", "30"}},
+    {"coast-sweep.png",
+     {"sweep", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson", "--height",
+      "10"}},
 };
 
 // What scripts/make-readme-pictures runs the tool in: no display, no style or theme of the
