@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -27,11 +28,13 @@ bool LoadCoast(const CoastChoice &coast, CoastRun &run, ProgressLine &progress, 
     options.read.progress = [&progress](double fraction) {
         progress("loading coast", static_cast<std::size_t>(fraction * 1000), 1000);
     };
-    if (!OpenCoastRun(options, run, error, std::cerr, std::ref(progress))) {
+    std::ostringstream skipped;
+    const bool opened = OpenCoastRun(options, run, error, skipped, std::ref(progress));
+    if (!skipped.str().empty())
+        std::cerr << Program << ": " << skipped.str() << std::flush;
+    if (!opened)
         failure = CliFailure(ExitBadUsage, error);
-        return false;
-    }
-    return true;
+    return opened;
 }
 
 // A picture or export is put in place whole or not at all; Ctrl+C while it is written waits for it.

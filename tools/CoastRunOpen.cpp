@@ -12,7 +12,9 @@ bool OpenCoastRun(const CoastOptions &options, CoastRun &run, std::string &error
     if (!ReadCoastFile(options.read, geometry, error))
         return false;
     if (geometry.skippedFeatures > 0)
-        skipped << geometry.skippedReason << '\n';
+        skipped << options.read.path << ": skipped " << geometry.skippedFeatures
+                << (geometry.skippedFeatures == 1 ? " feature (" : " features (")
+                << geometry.skippedReason << "); the rest is read\n";
     if (progress)
         progress("preparing shelter", 0, 1);
     if (!PrepareCoastRun(geometry, options.shelter, run, error))

@@ -17,6 +17,7 @@ class CoastBadInputProcessTest : public QObject
     void refusedWithOneLine();
     void goodRunsWriteOnlyTheirOutput_data();
     void goodRunsWriteOnlyTheirOutput();
+    void skippedFeaturesAreToldInOneLine();
 };
 
 namespace {
@@ -211,6 +212,24 @@ void CoastBadInputProcessTest::goodRunsWriteOnlyTheirOutput()
                  run.out.left(200).constData());
     else
         QCOMPARE(FolderContents(dir.path()), QStringList{firstLine});
+}
+
+void CoastBadInputProcessTest::skippedFeaturesAreToldInOneLine()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("mixed.geojson"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},)"
+               R"("geometry":{"type":"Point","coordinates":[1,2]}},{"type":"Feature",)"
+               R"("properties":{},"geometry":{"type":"LineString","coordinates":)"
+               R"([[0,0],[0.01,0.01],[0.02,0.01]]}}]})");
+    file.close();
+    const CliRun run = RunCli({"table", "--coast", file.fileName()}, dir.path());
+    QCOMPARE(run.status, 0);
+    const QString err = QString::fromUtf8(run.err);
+    QVERIFY2(err.count('\n') == 1 && err.contains("mixed.geojson") && err.contains("skipped 1"),
+             qPrintable(err));
+    QCOMPARE(run.out.count('\n'), 3); // the header and the line's two segments
 }
 
 QTEST_GUILESS_MAIN(CoastBadInputProcessTest)
