@@ -2,6 +2,12 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# ON or OFF; empty keeps what the build folder was configured with (ON in a new one). With OFF the
+# tests and benchmarks are not configured, and the tools only they need are not installed:
+# `make package BUILD_TESTING=OFF` builds the .deb from the programs alone.
+BUILD_TESTING ?=
+test bench test-asan: BUILD_TESTING = ON
+testing = $(or $(BUILD_TESTING),$(shell sed -n 's/^BUILD_TESTING:BOOL=//p' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null),ON)
 
 .PHONY: run test test-asan bench package build configure deps format clean
 
@@ -17,7 +23,7 @@ test: build
 # suppressions file holds the leaks of libraries we use that are not ours to fix.
 ASAN_BUILD_DIR ?= build-asan
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DSWELL_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DSWELL_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && \
 	ASAN_OPTIONS=detect_leaks=1 \
@@ -38,10 +44,10 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=$(testing)
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(if $(filter OFF off 0 NO no FALSE false,$(testing)),--without-tests)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -2,7 +2,8 @@
 
 class TCanvas;
 
-// The canvas the chart draws on: the main window's, set by the window when it is built.
+// The canvas the chart draws on: the main window's, set by the window when it is built and
+// cleared when that window goes.
 extern TCanvas *ChartCanvas;
 
 // The plain coastline: the water's edge, the beach line, and markers at every midpoint and vertex.

@@ -64,6 +64,11 @@ QRect CoastSweepPicture::GridRect() const
     return QRect(GridLeft, GridTop, columns * scale, 360 * RowHeight);
 }
 
+QRect CoastSweepPicture::LegendRect() const
+{
+    return QRect(GridLeft, GridRect().bottom() + 1 + LegendGap, LegendSteps + 1, LegendHeight);
+}
+
 QImage CoastSweepPicture::Draw(const QString &coastName, double seaWaveHeight) const
 {
     const QRect cells = GridRect();
@@ -95,7 +100,7 @@ QImage CoastSweepPicture::Draw(const QString &coastName, double seaWaveHeight) c
                      QStringLiteral("swell direction, degrees true (from)"));
     painter.restore();
 
-    const QRect bar(GridLeft, legendTop, LegendSteps + 1, LegendHeight);
+    const QRect bar = LegendRect();
     for (int step = 0; step <= LegendSteps; ++step)
         painter.fillRect(QRect(bar.left() + step, bar.top(), 1, bar.height()),
                          QColor(Rgb(HeightColour(LegendSteps, step))));

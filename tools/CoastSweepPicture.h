@@ -23,6 +23,7 @@ class CoastSweepPicture
     // The grid's place in the picture, and the column a segment falls in.
     QRect GridRect() const;
     int ColumnOf(std::size_t segment) const;
+    QRect LegendRect() const;
 
     // The finished picture with its axes and legend; needs a QGuiApplication for the fonts.
     QImage Draw(const QString &coastName, double seaWaveHeight) const;

@@ -24,17 +24,20 @@
 //
 // Adding an option takes one line in the command's list, such as
 //     NumberOption("fetch", "KM", "distance over open water, {range}", {0, 500}, options.fetch),
-// and the member it fills in the options struct. Options that several commands share are one
+// and the member it fills in the options struct. An option of a kind that has no maker here (a
+// list of numbers, one of a few words) is a CliOption written out with a read function of its own.
+// Options that several commands share are one
 // function that lists them over a struct of their own, e.g. CliOptions CoastOptions(CoastChoice &),
 // and each command's list takes them all with one line: Append(list, CoastOptions(options.coast)).
 //
-// Adding a command:
-//   1. a struct of its options; a function listing its options over it,
-//      CliOptions XOptions(XOptions &); and its work, CliResult RunX(const XOptions &, std::ostream
-//      &out), which writes any result to out and says what went wrong with CliFailure;
-//   2. a CliCommandLine<XOptions> with its name, the help's description and those two functions;
-//   3. int RunXCommand(arguments, out, err) { return RunCommandLine(XCommandLine, arguments, out,
-//      err); }, and its row in main.cpp's table of commands.
+// Adding a command (see TableCommand.cpp for a small one):
+//   1. a struct of its options, with their defaults;
+//   2. a function listing its options over that struct, CliOptions XOptionList(XOptions &);
+//   3. its work, CliResult RunX(const XOptions &, std::ostream &out), which writes its result to
+//      out and returns {} when done, or CliFailure(status, one line) when not;
+//   4. a CliCommandLine<XOptions> with its name, the help's description and those two functions;
+//   5. int RunXCommand(arguments, out, err), which returns RunCommandLine(XCommandLine, arguments,
+//      out, err), and its row in main.cpp's table of commands.
 
 // One option: its name, its line in the help, and how its value reaches the command's options.
 struct CliOption

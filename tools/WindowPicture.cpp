@@ -61,7 +61,6 @@ WindowPictureResult SaveWindowPicture(const RenderOptions &options)
         Form1->Close();
     });
     Application->Run();
-    Form1 = nullptr;
     Application->SetExceptionPresenter(nullptr);
     return result;
 }

@@ -36,6 +36,14 @@ TForm1::TForm1()
     ChartCanvas = Canvas;
 }
 
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+    if (ChartCanvas == Canvas)
+        ChartCanvas = nullptr;
+}
+
 void TForm1::ButtonPlotBeachAnglesClick(TObject *)
 {
     PlotBeachAngles();

@@ -30,6 +30,8 @@ class TForm1 : public TForm
     void TrackBarWaveHeightChange(TObject *Sender);
 
     TForm1();
+    // Leaves Form1 and the chart's canvas pointing at no window rather than at this one.
+    ~TForm1() override;
 };
 
 extern TForm1 *Form1;

@@ -1,7 +1,5 @@
-// The start-up floor: the TORVALE window's eleven controls made straight from Qt Widgets, at the
-// same places, with the same picture, fonts and colours, and nothing of ours in between. The
-// start-up bench times the real program against this one.
-#include <QApplication>
+#include "BareWindow.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,13 +76,20 @@ QLineEdit *Edit(QWidget *window, int left, int top, int width)
     return edit;
 }
 
+// The edit box below a slider shows where it stands, as the real window's handlers write it.
+void Follow(QSlider *slider, QLineEdit *edit)
+{
+    QObject::connect(slider, &QSlider::valueChanged, edit,
+                     [edit](int value) { edit->setText(QString::number(value)); });
+}
+
 } // namespace
 
-int main(int argc, char *argv[])
+BareWindow MakeBareWindow()
 {
-    QApplication application(argc, argv);
-
-    QWidget window;
+    BareWindow bare;
+    bare.window = std::make_unique<QWidget>();
+    QWidget &window = *bare.window;
     window.setWindowTitle(QStringLiteral("TORVALE"));
     window.setFont(Face({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, false));
     QPalette palette = window.palette();
@@ -108,15 +113,14 @@ int main(int argc, char *argv[])
     picture->setPixmap(QPixmap(QStringLiteral(":/picture.jpg")));
     Place(picture, 280, 16, 537, 249);
 
-    Slider(&window, 448, 488, 225, 0, 30, 0);
-    QLineEdit *shoreEdit = Edit(&window, 56, 576, 81);
+    bare.heightSlider = Slider(&window, 448, 488, 225, 0, 30, 0);
+    bare.shoreEdit = Edit(&window, 56, 576, 81);
     Button(&window, "plot beach bearings", Navy, 416, 169);
     Button(&window, "clear", QColor(Qt::black), 608, 81);
-    Slider(&window, 424, 376, 273, 180, 300, 185);
-    Edit(&window, 512, 408, 97);
-    Edit(&window, 520, 520, 81);
-
-    window.show();
-    shoreEdit->setFocus();
-    return application.exec();
+    bare.directionSlider = Slider(&window, 424, 376, 273, 180, 300, 185);
+    bare.directionEdit = Edit(&window, 512, 408, 97);
+    bare.heightEdit = Edit(&window, 520, 520, 81);
+    Follow(bare.directionSlider, bare.directionEdit);
+    Follow(bare.heightSlider, bare.heightEdit);
+    return bare;
 }

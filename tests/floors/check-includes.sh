@@ -26,10 +26,11 @@ owner_of() {
 # headers of a platform room that name Qt and stay inside the platform.
 declare -A allowed=(
     [platform-text]=""
-    [platform-picture]=""
-    [platform-forms]="platform-picture"
-    [platform-controls]="platform-forms platform-forms-src platform-picture-src"
-    [platform-app]="platform-forms platform-text"
+    [platform-log]=""
+    [platform-picture]="platform-log-src"
+    [platform-forms]="platform-picture platform-log-src"
+    [platform-controls]="platform-forms platform-forms-src platform-picture-src platform-log-src"
+    [platform-app]="platform-forms platform-text platform-log-src"
     [model]=""
     [coast]="model"
     [chart]="model coast platform-forms platform-text"

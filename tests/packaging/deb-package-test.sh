@@ -59,6 +59,48 @@ for program in swellchart swellchart-cli; do
 done
 "$(dirname "$0")/no-library-search-path.sh" "$root/usr/bin/swellchart" \
     "$root/usr/bin/swellchart-cli" || die "an installed program has its own library search path"
+# Every symbol version the programs require is one the Depends line promises, or a system with an
+# older library would install the package and the programs would not start.
+depends_at_least() { # PACKAGE: the version Depends asks of it at least, "any" with none named
+    awk -v RS=', ' -v package="$1" '
+        $1 == package { if (match($0, /\(>= [^)]*\)/)) print substr($0, RSTART + 4, RLENGTH - 5); else print "any"; exit }' <<<"$depends"
+}
+# SONAME NODE: "package version" the node first came with. glibc's nodes name their release,
+# and GLIBC_ABI_DT_RELR (packed relative relocations) came with 2.36; other libraries' nodes come
+# from their package's symbols file for this architecture. Nothing for a node no file lists.
+node_first_version() {
+    case "$1:$2" in
+    libc.so.6:GLIBC_ABI_DT_RELR | libm.so.6:GLIBC_ABI_DT_RELR) echo "libc6 2.36" ;;
+    libc.so.6:GLIBC_2.* | libm.so.6:GLIBC_2.*) echo "libc6 ${2#GLIBC_}" ;;
+    libc.so.6:* | libm.so.6:*) echo "libc6 unknown" ;;
+    *)
+        awk -v so="$1" -v entry="$2@$2" '
+            FNR == 1 { in_library = 0 }
+            /^[^ #*|]/ { in_library = ($1 == so); package = $2; next }
+            in_library && $1 == entry { print package, $2; exit }' \
+            /var/lib/dpkg/info/*:"$(dpkg --print-architecture)".symbols
+        ;;
+    esac
+}
+required=$(for program in swellchart swellchart-cli; do
+    LC_ALL=C objdump -p "$root/usr/bin/$program" | awk '
+        /^Version References:/ { in_refs = 1; next }
+        in_refs && /^  required from / { soname = $3; sub(/:$/, "", soname); next }
+        in_refs && /^    0x/ { print soname, $4; next }
+        in_refs && !/^ / { in_refs = 0 }'
+done | sort -u)
+grep -q '^libc\.so\.6 GLIBC_' <<<"$required" || die "objdump shows no glibc version the programs need"
+while read -r soname node; do
+    read -r package first < <(node_first_version "$soname" "$node") || continue
+    [ "$first" != unknown ] || die "$soname $node: a glibc version this test does not know"
+    asked=$(depends_at_least "$package")
+    [ -n "$asked" ] || die "the programs need $node of $soname ($package), but Depends lacks $package: $depends"
+    if [ "$asked" = any ] || ! dpkg --compare-versions "$asked" ge "$first"; then
+        die "the programs need $node of $soname, first in $package $first, but Depends asks" \
+            "$package $asked: $depends"
+    fi
+done <<<"$required"
+
 for size in 32 64 128; do
     file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/swellchart.png" |
         grep -q "^PNG image data, $size x $size," || die "the ${size}x${size} icon is not that size"

@@ -3,6 +3,8 @@
 #include "TForm.h"
 #include "TTrackBar.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QtTest>
@@ -184,6 +186,55 @@ class TrackBarTest : public QObject
         QVERIFY(changes[0] > 185);
         QCOMPARE(changes[1], changes[0]);
         QCOMPARE(changes[0], int(trackBar->Position));
+    }
+
+    // Qt starts a move for a wheel at an end of the range, then ignores the wheel: the slider
+    // must neither report that move nor pass the wheel on to scroll the window.
+    void wheelAtAnEndChangesNothing_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<bool>("scrolling"); // the window smaller than its controls
+        QTest::newRow("up at Max") << 300 << 120 << false;
+        QTest::newRow("down at Min") << 180 << -120 << false;
+        QTest::newRow("down at Min in a scrolling window") << 180 << -120 << true;
+        QTest::newRow("up at Max in a scrolling window") << 300 << 120 << true;
+    }
+    void wheelAtAnEndChangesNothing()
+    {
+        QFETCH(int, start);
+        QFETCH(int, delta);
+        QFETCH(bool, scrolling);
+        QScrollArea *scrollArea = nullptr;
+        if (scrolling) {
+            form->Window()->resize(150, 40);
+            scrollArea = form->Window()->findChild<QScrollArea *>();
+            QVERIFY(scrollArea);
+            // Half way down, so a wheel either way would move it.
+            QScrollBar *bar = scrollArea->verticalScrollBar();
+            QVERIFY(bar->maximum() > 1);
+            bar->setValue(bar->maximum() / 2);
+        }
+        const int scrolledTo = scrollArea ? scrollArea->verticalScrollBar()->value() : 0;
+        trackBar->Position = start;
+
+        const QPoint at = ThumbCentre(Slider());
+        QWheelEvent wheel(at, Slider()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Slider(), &wheel);
+
+        QCOMPARE(changes, std::vector<int>{});
+        QCOMPARE(int(trackBar->Position), start);
+        if (scrollArea)
+            QCOMPARE(scrollArea->verticalScrollBar()->value(), scrolledTo);
+
+        // The next wheel the other way is a move as any other.
+        QWheelEvent back(at, Slider()->mapToGlobal(at), QPoint(), QPoint(0, -delta), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Slider(), &back);
+        QCOMPARE(int(changes.size()), 2);
+        QVERIFY(changes[0] != start);
+        QCOMPARE(changes[1], changes[0]);
     }
 
     void handlerThatProcessesEventsSeesEachStepOnce()

@@ -166,6 +166,7 @@ class OutputTargetsTest : public QObject
     void fifoReadByAnotherProcess();
     void dashIsStandardOutput_data();
     void dashIsStandardOutput();
+    void readerThatQuitsIsReported();
     void refusalsNameTheSystemsReason_data();
     void refusalsNameTheSystemsReason();
     void formatFollowsTheExtension_data();
@@ -272,6 +273,30 @@ void OutputTargetsTest::dashIsStandardOutput()
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     QVERIFY(run.out.startsWith("\x89PNG\r\n"));
     QCOMPARE(QImage::fromData(run.out, "PNG").size(), PictureSize(command));
+    QVERIFY(FolderContents(folder.path()).isEmpty());
+}
+
+// Standard output is a pipe whose reading end is already closed: the picture (larger than a pipe
+// holds) cannot go anywhere, and the program says so instead of dying of SIGPIPE.
+void OutputTargetsTest::readerThatQuitsIsReported()
+{
+    int ends[2];
+    QVERIFY(::pipe(ends) == 0);
+    ::close(ends[0]);
+    const int writeEnd = ends[1];
+
+    QTemporaryDir folder;
+    QProcess process;
+    process.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+    StartCli(process, Arguments("render", "-"), folder.path());
+    const bool finished = process.waitForFinished(60000);
+    ::close(writeEnd);
+    QVERIFY(finished);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.count('\n') == 1 && err.contains("standard output") && err.contains("Broken pipe"),
+             err.constData());
     QVERIFY(FolderContents(folder.path()).isEmpty());
 }
 

@@ -1,27 +1,72 @@
 // The pictures the README shows are the program's own: made again by the real swellchart-cli in
-// the environment scripts/make-readme-pictures gives it, each is the committed one pixel for
-// pixel. When one differs on purpose, run scripts/make-readme-pictures and commit the result.
+// the environment scripts/make-readme-pictures gives it, each is the committed one pixel for pixel
+// where no text is drawn, and the same size. Text comes from the machine's fonts, FreeType and Qt
+// style, which may differ from the ones the pictures were made with though nothing is wrong; the
+// chart on the window's own surface and the heat map's cells and legend bar are drawn by our code
+// alone. When one differs on purpose, run scripts/make-readme-pictures and commit the result.
+#include "CoastSweepPicture.h"
+#include "SweepPicture.h"
+#include "Unit1Layout.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <iterator>
+
 namespace {
+
+// The window's client area less every control on it: the chart and the window's background.
+// A label sizes itself to its caption in whatever font the machine gives it, so its band is
+// left out from its left edge to the window's right and a little taller than laid out.
+QRegion WindowSurfaceWithoutText(QSize clientSize)
+{
+    QRegion surface(QRect(QPoint(0, 0), clientSize));
+    for (const ControlDescription &control : Form1Layout.Controls) {
+        QRect covered(control.Left, control.Top, control.Width, control.Height);
+        if (control.Kind == ControlKind::Label)
+            covered.setCoords(control.Left, control.Top, clientSize.width(),
+                              control.Top + control.Height * 3 / 2);
+        surface -= covered;
+    }
+    return surface;
+}
+
+// The heat map's cells and its legend's colour bar.
+QRegion SweepCellsAndLegendBar(QSize)
+{
+    const QRect cells =
+        SweepCellRect(0, 0).united(SweepCellRect(SweepDirectionCount - 1, SegmentCount - 1));
+    return QRegion(cells) + QRegion(SweepLegendRect());
+}
+
+// The same for the heat map of the Monterey Bay test coast and its 318 segments.
+QRegion MontereySweepCellsAndLegendBar(QSize)
+{
+    const CoastSweepPicture picture(318);
+    return QRegion(picture.GridRect()) + QRegion(picture.LegendRect());
+}
 
 struct ReadmePicture
 {
-    const char *file;      // in docs/
-    QStringList arguments; // to swellchart-cli, before --output
+    const char *file;             // in docs/
+    QStringList arguments;        // to swellchart-cli, before --output
+    QRegion (*exact)(QSize size); // where no text is drawn: compared pixel for pixel
 };
 
 // The same command lines as scripts/make-readme-pictures.
 const ReadmePicture Pictures[] = {
-    {"window.png", {"render", "--direction", "270", "--height", "30", "--plot"}},
-    {"sweep.png", {"sweep", "--height", "30"}},
+    {"window.png",
+     {"render", "--direction", "270", "--height", "30", "--plot"},
+     WindowSurfaceWithoutText},
+    {"sweep.png", {"sweep", "--height", "30"}, SweepCellsAndLegendBar},
     {"coast-sweep.png",
      {"sweep", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson", "--height",
-      "10"}},
+      "10"},
+     MontereySweepCellsAndLegendBar},
 };
 
 // What scripts/make-readme-pictures runs the tool in: no display, no style or theme of the
@@ -37,7 +82,8 @@ QProcessEnvironment PictureEnvironment()
     return environment;
 }
 
-QString FirstDifference(const QImage &made, const QImage &committed)
+// Empty when the pictures are the same size and the same in the region; else what differs.
+QString FirstDifference(const QImage &made, const QImage &committed, const QRegion &region)
 {
     if (made.size() != committed.size())
         return QStringLiteral("made %1 x %2, committed %3 x %4")
@@ -47,14 +93,18 @@ QString FirstDifference(const QImage &made, const QImage &committed)
             .arg(committed.height());
     int differing = 0;
     QString first;
-    for (int y = 0; y < made.height(); ++y)
-        for (int x = 0; x < made.width(); ++x)
-            if (made.pixel(x, y) != committed.pixel(x, y) && differing++ == 0)
-                first = QStringLiteral("first at (%1, %2): made %3, committed %4")
+    for (const QRect &rect : region)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (made.pixel(x, y) != committed.pixel(x, y) && differing++ == 0)
+                    first =
+                        QStringLiteral("first at (%1, %2): made %3, committed %4")
                             .arg(x)
                             .arg(y)
                             .arg(made.pixelColor(x, y).name(), committed.pixelColor(x, y).name());
-    return QStringLiteral("%1 pixels differ, %2").arg(differing).arg(first);
+    if (differing == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ where no text is drawn, %2").arg(differing).arg(first);
 }
 
 } // namespace
@@ -72,14 +122,17 @@ void ReadmePicturesTest::madeAgainTheSame_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("arguments");
-    for (const ReadmePicture &picture : Pictures)
-        QTest::newRow(picture.file) << QString::fromLatin1(picture.file) << picture.arguments;
+    QTest::addColumn<int>("picture"); // its place in Pictures
+    for (int i = 0; i < int(std::size(Pictures)); ++i)
+        QTest::newRow(Pictures[i].file)
+            << QString::fromLatin1(Pictures[i].file) << Pictures[i].arguments << i;
 }
 
 void ReadmePicturesTest::madeAgainTheSame()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, arguments);
+    QFETCH(int, picture);
 
     const QImage committed = QImage(QDir(QStringLiteral(SWELLCHART_DOCS)).filePath(file), "PNG")
                                  .convertToFormat(QImage::Format_RGB32);
@@ -96,7 +149,13 @@ void ReadmePicturesTest::madeAgainTheSame()
 
     const QImage made = QImage(folder.filePath(file), "PNG").convertToFormat(QImage::Format_RGB32);
     QVERIFY(!made.isNull());
-    QVERIFY2(made == committed, qPrintable(FirstDifference(made, committed)));
+    const QRegion exact = Pictures[picture].exact(committed.size());
+    // Most of the picture, and parts of everything drawn on it.
+    QVERIFY2(exact.boundingRect().width() * 2 > committed.width() &&
+                 exact.boundingRect().height() * 2 > committed.height(),
+             "the region compared pixel for pixel is not most of the picture");
+    const QString difference = FirstDifference(made, committed, exact);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_GUILESS_MAIN(ReadmePicturesTest)

@@ -1,14 +1,36 @@
 #include "CoastModel.h"
+#include "TApplication.h"
 #include "WindowFixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
+#include <locale.h>
 #include <optional>
 #include <string>
 
 namespace {
+
+// The locales the test runs under (LC_ALL; ctest runs it under each) and the decimal separator
+// the window must show in each, as the program reads it at start.
+struct TestLocale
+{
+    const char *name;
+    QChar separator;
+};
+constexpr TestLocale TestLocales[] = {{"C.UTF-8", u'.'}, {"de_DE.UTF-8", u','}};
+
+QChar Separator = u'.';
+
+// A number text as written in the tables below, with the test locale's separator.
+QString Localised(QString text)
+{
+    return text.replace(u'.', Separator);
+}
 
 // What the window shows while an update lets waiting events in.
 struct Moment
@@ -57,6 +79,23 @@ class HandlerTextsTest : public QObject
     Q_OBJECT
 
   private slots:
+    void initTestCase()
+    {
+        const QByteArray name = qgetenv("LC_ALL");
+        const auto known = std::find_if(std::begin(TestLocales), std::end(TestLocales),
+                                        [&name](const TestLocale &l) { return name == l.name; });
+        if (known == std::end(TestLocales))
+            QSKIP(qPrintable("no separator known for LC_ALL=" + name +
+                             "; run it under one of the locales the test lists"));
+        if (locale_t installed = newlocale(LC_ALL_MASK, known->name, locale_t(nullptr)))
+            freelocale(installed);
+        else
+            QSKIP(qPrintable(QStringLiteral("the %1 locale is not installed on this machine "
+                                            "(scripts/install-deps generates it)")
+                                 .arg(QLatin1String(known->name))));
+        Separator = known->separator;
+    }
+
     void slidersWriteTheirBoxesAndTheMaximum_data()
     {
         QTest::addColumn<int>("direction"); // where both sliders stand
@@ -96,7 +135,7 @@ class HandlerTextsTest : public QObject
 
         QCOMPARE(QString::fromStdString(form->EditBoxSwellDirection->Text), directionText);
         QCOMPARE(QString::fromStdString(form->EditBoxWaveHeight->Text), heightText);
-        QCOMPARE(QString::fromStdString(form->EditBoxMaxAmp->Text), maximumText);
+        QCOMPARE(QString::fromStdString(form->EditBoxMaxAmp->Text), Localised(maximumText));
     }
 
     // The direction box is written after the update and the height box before it; the arrow is
@@ -151,12 +190,24 @@ class HandlerTextsTest : public QObject
 
         QCOMPARE(QString::fromStdString(form->EditBoxSwellDirection->Text), directionTextAfter);
         QCOMPARE(QString::fromStdString(form->EditBoxWaveHeight->Text), heightTextAfter);
-        QCOMPARE(std::string(form->EditBoxMaxAmp->Text), std::string("9.9571688128659"));
+        QCOMPARE(QString::fromStdString(form->EditBoxMaxAmp->Text),
+                 Localised(QStringLiteral("9.9571688128659")));
         QCOMPARE(ChartPixel(*form, Hub) == White, arrowAfter);
         QVERIFY(ChartPixel(*form, SegmentMiddle(4)) != Navy);
         QTest::keyRelease(slider->Widget(), Qt::Key_Right);
     }
 };
 
-QTEST_MAIN(HandlerTextsTest)
+int main(int argc, char *argv[])
+{
+    // The C locale's separator unless the run names another, whatever the user's locale is.
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_ALL", "C.UTF-8");
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    // The program's own start: it reads the decimal separator from the locale.
+    Application->Initialize(argc, argv);
+    HandlerTextsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "HandlerTextsTest.moc"

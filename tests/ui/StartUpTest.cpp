@@ -74,6 +74,23 @@ class StartUpTest : public QObject
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
+    // The line is a warning of the program's own logging category: the user's logging rules
+    // can silence it, and the status still tells the start failed.
+    void lineWithoutADisplayFollowsTheLoggingRules()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(variable);
+        environment.insert("QT_LOGGING_RULES", "swellchart.platform.warning=false");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(SWELLCHART_PROGRAM, {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+    }
+
     // The desktop ending the session or Ctrl+C in a terminal closes the window as the close
     // button does: the loop ends and the program exits normally with 0.
     void terminationSignalClosesTheWindow_data()

@@ -44,6 +44,8 @@ class TApplication : public TObject
     }
 
     // Shows the main window and dispatches events until it closes; then releases the forms.
+    // Should exit() end the process while the loop runs (Qt's X11 code calls it when the display
+    // goes away), the forms are released first thing, while Qt's state is whole.
     void Run();
 
     // Dispatches the events waiting now, then returns.
@@ -62,6 +64,8 @@ class TApplication : public TObject
   private:
     void AddForm(std::unique_ptr<TForm> form);
     void ReleaseForms();
+    static void ArrangeReleaseAtExit();
+    static void ReleaseAtExit();
 
     std::unique_ptr<QApplication> ownApplication;
     std::vector<std::unique_ptr<TForm>> forms;

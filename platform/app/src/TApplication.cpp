@@ -4,6 +4,7 @@
 #include "ErrorBoxText.h"
 #include "Exception.h"
 #include "LocaleSeparator.h"
+#include "PlatformLog.h"
 #include "StartUpMessages.h"
 #include "TForm.h"
 #include "TerminationSignals.h"
@@ -11,8 +12,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QThread>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include <malloc.h>
@@ -64,7 +65,7 @@ std::string ProgramName(const char *argv0)
 void PresentInMessageBox(const std::string &title, const std::string &text)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        PlatformWarning(QString::fromStdString(title + ": " + text));
         return;
     }
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
@@ -92,9 +93,10 @@ TApplication::TApplication() : presenter(PresentInMessageBox) {}
 
 TApplication::~TApplication()
 {
-    // Past main() Qt may already have torn down its own globals; release only what is safe.
-    if (QCoreApplication::instance())
-        ReleaseForms();
+    // This object goes among the last static objects, after Qt's own globals: Run or exit()
+    // has released the forms by now (see ArrangeReleaseAtExit), and whatever is left, from an
+    // exit() before the loop ever ran, is left to the system, since destroying a widget now
+    // would reach into Qt's destroyed state.
     for (auto &form : forms)
         (void)form.release();
     (void)ownApplication.release();
@@ -114,7 +116,7 @@ void TApplication::Initialize(int &argc, char **argv)
         if (const std::string problem =
                 DisplayProblem(EnvironmentVariable, arguments, anyServerAnswers);
             !problem.empty()) {
-            std::fprintf(stderr, "%s: %s\n", programName.c_str(), problem.c_str());
+            PlatformWarning(QString::fromStdString(programName + ": " + problem));
             std::exit(EXIT_FAILURE);
         }
         const StartUpMessages guard(programName, [&arguments] {
@@ -148,6 +150,7 @@ void TApplication::Run()
 {
     terminated = false;
     if (TForm *mainForm = MainForm()) {
+        ArrangeReleaseAtExit();
         CloseOnTerminationSignals([mainForm] { mainForm->Close(); });
         mainForm->ShowAs(showState);
         if (!terminated)
@@ -191,6 +194,27 @@ void TApplication::ShowException(const std::exception &error)
 void TApplication::SetExceptionPresenter(ExceptionPresenter newPresenter)
 {
     presenter = newPresenter ? std::move(newPresenter) : PresentInMessageBox;
+}
+
+// exit() may end the process while the loop runs: Qt's X11 code calls it when the display goes
+// away, and a handler may call it. The static objects then go in the reverse order of their making,
+// so Qt's GUI globals, made after this object, are gone before its destructor runs, and a widget
+// destroyed then crashes. A function given to atexit() runs before every static object made
+// before it was given, so it is given once the window and Qt's globals exist, just before the
+// loop starts.
+void TApplication::ArrangeReleaseAtExit()
+{
+    static const bool arranged = std::atexit(ReleaseAtExit) == 0;
+    (void)arranged;
+}
+
+// Widgets may only be destroyed on their own thread; an exit() from any other leaves them to the
+// system.
+void TApplication::ReleaseAtExit()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        TheApplication.ReleaseForms();
 }
 
 void TApplication::ReleaseForms()

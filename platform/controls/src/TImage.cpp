@@ -2,9 +2,8 @@
 
 #include "FormSurface.h"
 #include "PictureView.h"
+#include "PlatformLog.h"
 #include "TForm.h"
-
-#include <cstdio>
 
 TImage::TImage(TForm &owner)
     : TControl(owner, new PictureView(owner.Surface())), view(static_cast<PictureView *>(Widget()))
@@ -19,8 +18,8 @@ bool TImage::LoadPicture(const std::string &resourcePath)
     if (loaded)
         view->Jpeg().DecodeAhead();
     else
-        std::fprintf(stderr, "cannot read the picture %s: %s\n", resourcePath.c_str(),
-                     view->Jpeg().Error().c_str());
+        PlatformWarning(QString::fromStdString("cannot read the picture " + resourcePath + ": " +
+                                               view->Jpeg().Error()));
     view->update();
     return loaded;
 }

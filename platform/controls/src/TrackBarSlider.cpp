@@ -41,6 +41,14 @@ TrackBarSlider::TrackBarSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent
 bool TrackBarSlider::event(QEvent *event)
 {
     const bool result = QSlider::event(event);
+    if (event->type() == QEvent::Wheel && !event->isAccepted()) {
+        // At an end of the range the base class triggers a move, then finds the value unchanged
+        // and ignores the wheel, which would go on to scroll the window. A wheel that moves
+        // nothing is no movement: nothing is reported, and it stops here.
+        pendingSteps = 0;
+        event->accept();
+        return true;
+    }
     ReportSteps();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -60,8 +68,7 @@ bool TrackBarSlider::event(QEvent *event)
         break;
     }
     case QEvent::Wheel:
-        if (event->isAccepted())
-            ReportEnd();
+        ReportEnd();
         break;
     default:
         break;

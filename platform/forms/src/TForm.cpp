@@ -4,6 +4,7 @@
 #include "FontSubstitutes.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
+#include "PlatformLog.h"
 #include "TControl.h"
 
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <cstdio>
 
 TForm::TForm()
     : Caption([this] { return window->windowTitle().toStdString(); },
@@ -136,7 +136,7 @@ void TForm::ReportHandlerError(const std::exception &error)
     if (HandlerFailed)
         HandlerFailed(error);
     else
-        std::fprintf(stderr, "%s\n", error.what());
+        PlatformWarning(QString::fromUtf8(error.what()));
 }
 
 TControl *TForm::FindAnyControl(const std::string &name) const

@@ -8,7 +8,11 @@
 #include <random>
 #include <thread>
 
+#include <csignal>
+#include <ctime>
+
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,9 +36,47 @@ bool Fail(const std::string &path, int error, std::string &message)
     return false;
 }
 
+// While this lives, a write to a pipe or FIFO whose reader has gone fails with EPIPE instead of
+// ending the process with SIGPIPE, so that it can be reported like any other write error. The
+// signal is held back for this thread only, and one it raised meanwhile is taken away.
+class SigpipeHeld
+{
+  public:
+    SigpipeHeld()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        alreadyPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    }
+    ~SigpipeHeld()
+    {
+        const int writeError = errno;
+        sigset_t pending;
+        sigpending(&pending);
+        if (!alreadyPending_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{};
+            while (sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+        errno = writeError;
+    }
+    SigpipeHeld(const SigpipeHeld &) = delete;
+    SigpipeHeld &operator=(const SigpipeHeld &) = delete;
+
+  private:
+    sigset_t pipe_{};
+    sigset_t previous_{};
+    bool alreadyPending_ = false;
+};
+
 // Every byte, however many pieces the system takes them in. Leaves errno set when it fails.
 bool WriteAll(int fd, const std::vector<unsigned char> &bytes)
 {
+    const SigpipeHeld held;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -1,10 +1,11 @@
 #include "PictureView.h"
 
+#include "PlatformLog.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -26,7 +27,7 @@ void PictureView::paintEvent(QPaintEvent *event)
     const QImage &pixels = Picture.Decoded();
     if (pixels.isNull() && Picture.DecodeCount() != decodeReported) {
         decodeReported = Picture.DecodeCount();
-        std::fprintf(stderr, "cannot show the picture: %s\n", Picture.Error().c_str());
+        PlatformWarning("cannot show the picture: " + QString::fromStdString(Picture.Error()));
     }
     const QRect area = event->rect() & pixels.rect();
     if (area.isEmpty())

@@ -20,5 +20,5 @@ class PictureView : public QWidget
 
   private:
     TJPEGImage Picture;
-    int decodeReported = 0; // the decode whose failure stderr has been told of
+    int decodeReported = 0; // the decode whose failure has been said
 };
