@@ -26,7 +26,8 @@ bool LoadCoast(const CoastChoice &coast, CoastRun &run, ProgressLine &progress, 
     std::string error;
     CoastOptions options = coast.options;
     options.read.progress = [&progress](double fraction) {
-        progress("loading coast", static_cast<std::size_t>(fraction * 1000), 1000);
+        const double share = fraction >= 0 && fraction <= 1 ? fraction : 0;
+        progress("loading coast", static_cast<std::size_t>(share * 1000), 1000);
     };
     std::ostringstream skipped;
     const bool opened = OpenCoastRun(options, run, error, skipped, std::ref(progress));
