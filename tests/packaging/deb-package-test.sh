@@ -43,6 +43,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 expected="usr/bin/swellchart
 usr/bin/swellchart-cli
+usr/lib/swellchart/libswell_coast_gdal.so
 usr/share/applications/io.github.swellchart.desktop
 usr/share/icons/hicolor/128x128/apps/swellchart.png
 usr/share/icons/hicolor/32x32/apps/swellchart.png
