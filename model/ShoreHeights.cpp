@@ -1,9 +1,9 @@
 #include "ShoreHeights.h"
 
 #include "CoastModel.h"
-#include "ExtendedPrecision.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace {
@@ -19,18 +19,57 @@ double OffsetRadians(double offsetDegrees)
     return static_cast<double>(scaled * FourNinths);
 }
 
+// The cosine is kept unrounded and the product formed in extended precision before the one
+// rounding to double.
+inline long double UnroundedHeight(double offset, double seaWaveHeight)
+{
+    const long double cosine = std::cos(static_cast<long double>(OffsetRadians(offset)));
+    return cosine * (seaWaveHeight * 0.5L);
+}
+
+// Written as "not >=" so that a later segment takes over only when strictly higher.
+inline void KeepLargest(double &largest, double height)
+{
+    if (!(largest >= height))
+        largest = height;
+}
+
 } // namespace
 
 void EvaluateShoreHeights()
 {
-    MaxShoreHeight = 0.0;
-    for (int i = 0; i < SegmentCount; ++i) {
-        BearingOffsets[i] = SwellDirection - BeachBearings[i];
-        const long double cosine =
-            std::cos(static_cast<long double>(OffsetRadians(BearingOffsets[i])));
-        ShoreHeights[i] = static_cast<double>(cosine * (SeaWaveHeight * 0.5L));
-        // Written as "not >=" so that a later segment takes over only when strictly higher.
-        if (!(MaxShoreHeight >= ShoreHeights[i]))
-            MaxShoreHeight = ShoreHeights[i];
+    MaxShoreHeight = EvaluateShoreHeights(BeachBearings, SwellDirection, SeaWaveHeight,
+                                          BearingOffsets, ShoreHeights);
+}
+
+double EvaluateShoreHeights(std::span<const double> bearings, double swellDirection,
+                            double seaWaveHeight, std::span<double> offsets,
+                            std::span<double> heights)
+{
+    double largest = 0.0;
+    for (std::size_t i = 0; i < bearings.size(); ++i) {
+        offsets[i] = swellDirection - bearings[i];
+        heights[i] = static_cast<double>(UnroundedHeight(offsets[i], seaWaveHeight));
+        KeepLargest(largest, heights[i]);
     }
+    return largest;
+}
+
+double EvaluateShoreHeights(std::span<const double> bearings, std::span<const double> sheltered,
+                            double swellDirection, double seaWaveHeight, std::span<double> offsets,
+                            std::span<double> heights)
+{
+    double largest = 0.0;
+    for (std::size_t i = 0; i < bearings.size(); ++i) {
+        offsets[i] = swellDirection - bearings[i];
+        const long double height = UnroundedHeight(offsets[i], seaWaveHeight);
+        if (sheltered[i] <= 0.0)
+            heights[i] = static_cast<double>(height);
+        else if (sheltered[i] >= 1.0)
+            heights[i] = 0.0;
+        else
+            heights[i] = static_cast<double>(height * (1.0L - sheltered[i]));
+        KeepLargest(largest, heights[i]);
+    }
+    return largest;
 }

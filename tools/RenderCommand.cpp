@@ -21,6 +21,15 @@ CliOptions RenderOptionList(RenderOptions &options)
         FlagOption("plot", "click \"plot beach bearings\" before moving the sliders", options.plot),
         WholeNumberOption("scale", "N", "1, or 2 for a high-density picture twice the size", Scales,
                           options.scale),
+        {QStringLiteral("coast"),
+         QStringLiteral("FILE"),
+         "not yet: render draws the built-in coast (sweep, table, swell-window and export take "
+         "--coast)",
+         [](const QString &) -> std::string {
+             return "--coast: render does not draw a coast file yet; sweep --coast --output "
+                    "FILE.png or export --coast draw one";
+         },
+         {}},
     };
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "CoastArguments.h"
 #include "CommandLine.h"
 #include "Unit1Layout.h"
 
@@ -12,7 +13,8 @@
 struct SweepOptions
 {
     double height = WaveHeightSlider.Position; // wave height at sea, as the window starts
-    QString output; // a heat map there (or on standard output for "-"); empty: CSV
+    QString output;    // a heat map there (or on standard output for "-"); empty: CSV
+    CoastChoice coast; // the built-in coast unless --coast
 };
 
 // `swellchart-cli sweep [--height H] [--output FILE]`: the model at every direction of the

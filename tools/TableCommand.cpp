@@ -1,5 +1,6 @@
 #include "TableCommand.h"
 
+#include "CoastCommands.h"
 #include "CoastModel.h"
 #include "HeightColour.h"
 #include "NumberOption.h"
@@ -17,22 +18,30 @@ constexpr NumberRange Heights{0, 1000};
 
 CliOptions TableOptionList(TableOptions &options)
 {
-    return {
+    CliOptions list{
         NumberOption("direction", "DEG", "swell direction in compass degrees, {range}", Directions,
                      options.direction),
         NumberOption("height", "H", "wave height at sea, {range}", Heights, options.height),
     };
+    Append(list, CoastOptionList(options.coast));
+    return list;
 }
 
 CliResult RunTable(const TableOptions &options, std::ostream &out)
 {
+    if (const std::string misuse = options.coast.Misuse(); !misuse.empty())
+        return CliFailure(ExitBadUsage, misuse);
+    if (options.coast.Loaded())
+        return RunCoastTable(options.coast, options.direction, options.height, out);
     WriteShoreTable(options, out);
     return TableWritten(out);
 }
 
 const CliCommandLine<TableOptions> TableCommandLine{
     .name = "table",
-    .description = "Prints the shore height of every beach segment as CSV.",
+    .description = "Prints the shore height of every beach segment as CSV. With --coast, the "
+                   "segments of a coastline file, with each segment's point, its shelter and "
+                   "directions in degrees true (where the swell comes from).",
     .options = TableOptionList,
     .work = RunTable,
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "CoastArguments.h"
 #include "CommandLine.h"
 #include "Unit1Layout.h"
 
@@ -12,10 +13,11 @@ struct TableOptions
 {
     double direction = WindDirectionSlider.Position; // swell direction, compass degrees
     double height = WaveHeightSlider.Position;       // wave height at sea
+    CoastChoice coast;                               // the built-in coast unless --coast
 };
 
 // Evaluates the model for the options and writes one CSV row per beach segment.
 void WriteShoreTable(const TableOptions &options, std::ostream &out);
 
-// `swellchart-cli table [--direction DEG] [--height H]`.
+// `swellchart-cli table [--direction DEG] [--height H] [--coast FILE ...]`.
 int RunTableCommand(const QStringList &arguments, std::ostream &out, std::ostream &err);

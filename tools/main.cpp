@@ -1,5 +1,6 @@
 #include "CliCommand.h"
 #include "CliDispatcher.h"
+#include "CoastCommands.h"
 #include "RenderCommand.h"
 #include "SweepCommand.h"
 #include "TableCommand.h"
@@ -17,6 +18,12 @@ const CliCommand Commands[] = {
      RunRenderCommand},
     {"sweep", "the shore heights at every slider direction, as CSV or a PNG heat map",
      RunSweepCommand},
+    {"swell-window", "each beach segment of a coast file: the directions a swell reaches it from",
+     RunSwellWindowCommand},
+    {"export",
+     "a coast file's segments with their shore heights, as GeoJSON, GeoPackage, KML or "
+     "Shapefile",
+     RunExportCommand},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // style, which may differ from the ones the pictures were made with though nothing is wrong; the
 // chart on the window's own surface and the heat map's cells and legend bar are drawn by our code
 // alone. When one differs on purpose, run scripts/make-readme-pictures and commit the result.
+#include "CoastSweepPicture.h"
 #include "SweepPicture.h"
 #include "Unit1Layout.h"
 
@@ -42,6 +43,13 @@ QRegion SweepCellsAndLegendBar(QSize)
     return QRegion(cells) + QRegion(SweepLegendRect());
 }
 
+// The same for the heat map of the Monterey Bay test coast and its 318 segments.
+QRegion MontereySweepCellsAndLegendBar(QSize)
+{
+    const CoastSweepPicture picture(318);
+    return QRegion(picture.GridRect()) + QRegion(picture.LegendRect());
+}
+
 struct ReadmePicture
 {
     const char *file;             // in docs/
@@ -55,6 +63,10 @@ const ReadmePicture Pictures[] = {
      {"render", "--direction", "270", "--height", "30", "--plot"},
      WindowSurfaceWithoutText},
     {"sweep.png", {"sweep", "--height", "30"}, SweepCellsAndLegendBar},
+    {"coast-sweep.png",
+     {"sweep", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson", "--height",
+      "10"},
+     MontereySweepCellsAndLegendBar},
 };
 
 // What scripts/make-readme-pictures runs the tool in: no display, no style or theme of the

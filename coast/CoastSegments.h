@@ -1,0 +1,9 @@
+#pragma once
+#include "CoastGeometry.h"
+#include "LoadedCoast.h"
+
+// The beach segments of a coast: one per pair of consecutive points of each chain, measured on
+// the WGS84 ellipsoid. The segment's point is the geodesic's midpoint and its beach bearing the
+// azimuth there plus 90 degrees (the sea lies on the walker's right), in (0, 360]. Vertices and
+// points are also placed in the coast's local projection, centred on the chains' extent.
+LoadedCoast BuildLoadedCoast(const CoastGeometry &coast);

@@ -1,0 +1,185 @@
+#include "CoastShelter.h"
+
+#include <GeographicLib/Math.hpp>
+
+#include <boost/geometry/algorithms/envelope.hpp>
+#include <boost/geometry/algorithms/intersects.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+namespace {
+
+constexpr double SeawardStartMetres = 1.0;
+constexpr std::size_t MaxKeptAzimuths = 720;
+constexpr double NearSearchMetres = 2000.0;
+
+using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+using Segment = boost::geometry::model::segment<Point>;
+
+double Cross(const Point &o, const Point &a, const Point &b)
+{
+    return (bg::get<0>(a) - bg::get<0>(o)) * (bg::get<1>(b) - bg::get<1>(o)) -
+           (bg::get<1>(a) - bg::get<1>(o)) * (bg::get<0>(b) - bg::get<0>(o));
+}
+
+// p lies within the box of a and b (used only when the three are in line).
+bool Within(const Point &a, const Point &b, const Point &p)
+{
+    return std::min(bg::get<0>(a), bg::get<0>(b)) <= bg::get<0>(p) &&
+           bg::get<0>(p) <= std::max(bg::get<0>(a), bg::get<0>(b)) &&
+           std::min(bg::get<1>(a), bg::get<1>(b)) <= bg::get<1>(p) &&
+           bg::get<1>(p) <= std::max(bg::get<1>(a), bg::get<1>(b));
+}
+
+// Whether two segments meet, touching included: the orientation test.
+bool SegmentsMeet(const Segment &s, const Segment &t)
+{
+    const Point &a = s.first, &b = s.second, &c = t.first, &d = t.second;
+    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b);
+    const double d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return (d1 == 0 && Within(c, d, a)) || (d2 == 0 && Within(c, d, b)) ||
+           (d3 == 0 && Within(a, b, c)) || (d4 == 0 && Within(a, b, d));
+}
+
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+// Azimuths are keyed in [0, 360) so that 360 and 0, or -10 and 350, share their rays.
+double AzimuthKey(double azimuth)
+{
+    double key = std::fmod(azimuth, 360.0);
+    if (key < 0)
+        key += 360.0;
+    return key == 360.0 ? 0.0 : key;
+}
+
+} // namespace
+
+CoastShelter::CoastShelter(const LoadedCoast &coast, const std::vector<CoastChain> &shelterOnly,
+                           ShelterSettings settings)
+    : settings(settings), plane(coast.centre), segmentCount(coast.size())
+{
+    if (!Enabled())
+        return;
+
+    std::vector<Segment> &all = segments;
+    all.reserve(coast.size());
+    starts.reserve(coast.size());
+    for (const LoadedSegment &s : coast.segments) {
+        const Point from(s.fromXY.x, s.fromXY.y), to(s.toXY.x, s.toXY.y);
+        all.emplace_back(from, to);
+
+        // The chord's right-hand normal is seaward.
+        const double dx = s.toXY.x - s.fromXY.x, dy = s.toXY.y - s.fromXY.y;
+        const double chord = std::hypot(dx, dy);
+        const double mx = (s.fromXY.x + s.toXY.x) / 2, my = (s.fromXY.y + s.toXY.y) / 2;
+        const LocalProjection::GridBearing grid = plane.ToGrid(s.point, 0.0);
+        const double offset = chord > 0 ? SeawardStartMetres * grid.scale / chord : 0.0;
+        starts.push_back({Point(mx + dy * offset, my - dx * offset), -grid.degrees, grid.scale});
+    }
+    for (const CoastChain &chain : shelterOnly) {
+        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i) {
+            const LocalXY a = plane.Forward({chain.points[i].lon, chain.points[i].lat});
+            const LocalXY b = plane.Forward({chain.points[i + 1].lon, chain.points[i + 1].lat});
+            all.emplace_back(Point(a.x, a.y), Point(b.x, b.y));
+        }
+    }
+    std::vector<Entry> entries;
+    entries.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Box box;
+        bg::envelope(all[i], box);
+        entries.emplace_back(box, static_cast<std::uint32_t>(i));
+    }
+    tree = Tree(entries); // packed in one go
+}
+
+bool CoastShelter::RayBlocked(std::size_t segment, double azimuth) const
+{
+    const RayStart &from = starts[segment];
+    const double grid = Radians(azimuth - from.convergence);
+    const double reach = settings.fetchKm * 1000.0 * from.scale;
+    const double x = bg::get<0>(from.start), y = bg::get<1>(from.start);
+    const double dx = std::sin(grid), dy = std::cos(grid);
+    const Segment ray(from.start, Point(x + reach * dx, y + reach * dy));
+    // A beach facing away from the swell meets its own segment: no search needed.
+    if (SegmentsMeet(ray, segments[segment]))
+        return true;
+    // Most sheltering land lies close by, where a short ray meets it among few of the tree's
+    // boxes; only the rays that get that far search the whole fetch.
+    const double near = NearSearchMetres * from.scale;
+    if (near < reach) {
+        const Segment shortRay(from.start, Point(x + near * dx, y + near * dy));
+        if (AnyCrossing(shortRay))
+            return true;
+    }
+    return AnyCrossing(ray);
+}
+
+bool CoastShelter::AnyCrossing(const Segment &ray) const
+{
+    const auto meets = [&](const Entry &entry) {
+        return SegmentsMeet(ray, segments[entry.second]);
+    };
+    return tree.qbegin(bgi::intersects(ray) && bgi::satisfies(meets)) != tree.qend();
+}
+
+std::vector<CoastShelter::Ray> CoastShelter::Rays(double direction) const
+{
+    const int reach = static_cast<int>(std::floor(settings.spreadDegrees));
+    if (reach < 1)
+        return {{direction, 1.0}};
+    std::vector<Ray> rays;
+    for (int k = -reach; k <= reach; ++k) {
+        // The spread's own edge maps to 90 degrees and weighs nothing: no ray is cast there.
+        if (std::abs(k) >= settings.spreadDegrees)
+            continue;
+        rays.push_back({direction + k, std::cos(Radians(90.0 * k / settings.spreadDegrees))});
+    }
+    return rays;
+}
+
+const std::vector<bool> &CoastShelter::BlockedToward(double azimuth)
+{
+    const double key = AzimuthKey(azimuth);
+    // Whole degrees of a sweep or a slider fit many times over; odd directions must not pile up.
+    if (blockedByAzimuth.size() >= MaxKeptAzimuths)
+        blockedByAzimuth.clear();
+    auto found = blockedByAzimuth.find(key);
+    if (found != blockedByAzimuth.end())
+        return found->second;
+    std::vector<bool> blocked(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        blocked[i] = RayBlocked(i, key);
+    return blockedByAzimuth.emplace(key, std::move(blocked)).first->second;
+}
+
+void CoastShelter::Apply(double direction, std::vector<double> &sheltered)
+{
+    sheltered.assign(segmentCount, 0.0);
+    if (!Enabled())
+        return;
+    // Weights are summed in the same order for the blocked share as for the whole, so a segment
+    // every ray reaches or none does comes out exactly 0 or 1.
+    const std::vector<Ray> rays = Rays(direction);
+    double total = 0;
+    for (const Ray &ray : rays) {
+        total += ray.weight;
+        const std::vector<bool> &blocked = BlockedToward(ray.azimuth);
+        for (std::size_t i = 0; i < segmentCount; ++i)
+            if (blocked[i])
+                sheltered[i] += ray.weight;
+    }
+    for (double &share : sheltered)
+        share /= total;
+}

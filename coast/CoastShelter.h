@@ -1,0 +1,72 @@
+#pragma once
+#include "CoastGeometry.h"
+#include "LoadedCoast.h"
+#include "LocalProjection.h"
+#include "ShelterSettings.h"
+
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/geometries/segment.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// Which beaches land hides from a swell. A segment's ray starts 1 m seaward of the middle of its
+// chord in the coast's local projection and runs straight toward the swell's source (the true
+// bearing the swell comes from, turned into the plane's grid) for the fetch; it is blocked when it
+// meets any segment of the coast, the coast outside a bounding box included. With a spread, the
+// rays are weighted by the cosine of their offset with the spread's edge mapped to 90 degrees.
+class CoastShelter
+{
+  public:
+    CoastShelter(const LoadedCoast &coast, const std::vector<CoastChain> &shelterOnly,
+                 ShelterSettings settings);
+
+    bool Enabled() const { return settings.fetchKm > 0; }
+
+    // The share of each segment's swell from `direction` that land stops, 0 to 1.
+    void Apply(double direction, std::vector<double> &sheltered);
+
+    // Whether segment i's ray toward `azimuth` (degrees true) meets land within the fetch.
+    bool RayBlocked(std::size_t segment, double azimuth) const;
+
+    // The rays cast for a swell direction and how much each counts (the cosine of its offset).
+    struct Ray
+    {
+        double azimuth;
+        double weight;
+    };
+    std::vector<Ray> Rays(double direction) const;
+
+  private:
+    using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+    using Segment = boost::geometry::model::segment<Point>;
+    using Box = boost::geometry::model::box<Point>;
+    // Each segment's box in the tree, with its place in `segments`: the tree narrows the search
+    // by boxes and the exact crossing test is our own, far cheaper than a general intersection.
+    using Entry = std::pair<Box, std::uint32_t>;
+    using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
+
+    bool AnyCrossing(const Segment &ray) const;
+
+    struct RayStart
+    {
+        Point start;
+        double convergence; // grid bearing = true bearing - convergence
+        double scale;       // plane metres per ground metre
+    };
+
+    const std::vector<bool> &BlockedToward(double azimuth);
+
+    ShelterSettings settings;
+    LocalProjection plane;
+    std::size_t segmentCount;
+    Tree tree;
+    std::vector<Segment> segments; // the coast's own in its order, then the shelter-only ones
+    std::vector<RayStart> starts;
+    std::unordered_map<double, std::vector<bool>> blockedByAzimuth;
+};

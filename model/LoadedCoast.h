@@ -1,0 +1,58 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// A coastline loaded from a file, as tables the evaluation, the chart and the exports read: one
+// row per beach segment, with the per-segment numbers kept in arrays of their own so the
+// evaluation and the shelter pass walk them contiguously.
+
+// WGS84 longitude and latitude in degrees.
+struct LonLat
+{
+    double lon = 0;
+    double lat = 0;
+};
+
+// Metres east and north of the coast's centre in its local conformal projection (transverse
+// Mercator on WGS84 about the centre): equal scale both ways, north up at the centre.
+struct LocalXY
+{
+    double x = 0;
+    double y = 0;
+};
+
+struct LoadedSegment
+{
+    int chain = 0;     // index of the walked chain it came from
+    LonLat from;       // first vertex
+    LonLat to;         // second vertex
+    LocalXY fromXY;    // first vertex in the local projection
+    LocalXY toXY;      // second vertex in the local projection
+    LonLat point;      // the geodesic's midpoint, longitude in [-180, 180)
+    LocalXY pointXY;   // the midpoint in the local projection
+    double length = 0; // geodesic length, metres
+};
+
+struct LoadedCoast
+{
+    std::string name;
+    LonLat centre; // the projection's centre
+    std::vector<LoadedSegment> segments;
+
+    // One entry per segment.
+    std::vector<double> beachBearings; // seaward normal at the midpoint, degrees true, (0, 360]
+    std::vector<double> sheltered;     // share of the swell land stops (0 open, 1 sheltered)
+    std::vector<double> bearingOffsets;
+    std::vector<double> shoreHeights;
+    double maxShoreHeight = 0;
+
+    std::size_t size() const { return segments.size(); }
+
+    // Sizes the per-segment arrays to the segments, with no shelter.
+    void ResetTables();
+
+    // Shore heights for a swell from swellDirection (degrees true) of seaWaveHeight at sea, with
+    // the shelter now in `sheltered`.
+    void EvaluateShoreHeights(double swellDirection, double seaWaveHeight);
+};

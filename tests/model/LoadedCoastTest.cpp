@@ -1,0 +1,152 @@
+#include "LoadedCoast.h"
+#include "CoastModel.h"
+#include "ModelStateReset.h"
+#include "ShoreHeights.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+// The evaluation over N segments is the built-in coast's evaluation: the same bits for the same
+// bearings, and shelter only ever scales what gets through.
+class LoadedCoastTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init()
+    {
+        ResetModelState();
+        InitCoastModel();
+    }
+
+    void spanEvaluationIsTheBuiltInEvaluation_data();
+    void spanEvaluationIsTheBuiltInEvaluation();
+    void noShelterKeepsEveryBit();
+    void shelterScalesWhatGetsThrough_data();
+    void shelterScalesWhatGetsThrough();
+    void laterEqualHeightDoesNotTakeOver();
+    void loadedCoastEvaluatesItsOwnTables();
+};
+
+namespace {
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+LoadedCoast CoastWithBearings(std::vector<double> bearings)
+{
+    LoadedCoast coast;
+    coast.segments.resize(bearings.size());
+    coast.ResetTables();
+    coast.beachBearings = std::move(bearings);
+    return coast;
+}
+
+} // namespace
+
+void LoadedCoastTest::spanEvaluationIsTheBuiltInEvaluation_data()
+{
+    QTest::addColumn<double>("direction");
+    QTest::addColumn<double>("height");
+    // The rows whose last bits the built-in coast is known for, and the corners of its range.
+    QTest::newRow("270/10") << 270.0 << 10.0;
+    QTest::newRow("270/20") << 270.0 << 20.0;
+    QTest::newRow("225/10") << 225.0 << 10.0;
+    QTest::newRow("185/10") << 185.0 << 10.0;
+    QTest::newRow("0/20") << 0.0 << 20.0;
+    QTest::newRow("360/1000") << 360.0 << 1000.0;
+    QTest::newRow("193.7/29.3") << 193.7 << 29.3;
+    QTest::newRow("no sea") << 240.0 << 0.0;
+}
+
+void LoadedCoastTest::spanEvaluationIsTheBuiltInEvaluation()
+{
+    QFETCH(double, direction);
+    QFETCH(double, height);
+
+    SwellDirection = direction;
+    SeaWaveHeight = height;
+    EvaluateShoreHeights();
+
+    std::vector<double> offsets(SegmentCount), heights(SegmentCount);
+    const double largest = EvaluateShoreHeights(BeachBearings, direction, height, offsets, heights);
+
+    QVERIFY(SameBits(largest, MaxShoreHeight));
+    for (int i = 0; i < SegmentCount; ++i) {
+        QVERIFY2(SameBits(offsets[i], BearingOffsets[i]), qPrintable(QString::number(i)));
+        QVERIFY2(SameBits(heights[i], ShoreHeights[i]), qPrintable(QString::number(i)));
+    }
+}
+
+void LoadedCoastTest::noShelterKeepsEveryBit()
+{
+    LoadedCoast coast = CoastWithBearings({BeachBearings, BeachBearings + SegmentCount});
+    for (int direction = 0; direction <= 360; ++direction) {
+        for (double height : {1.0, 10.0, 20.0, 30.0, 999.0}) {
+            SwellDirection = direction;
+            SeaWaveHeight = height;
+            EvaluateShoreHeights();
+            coast.EvaluateShoreHeights(direction, height);
+            QVERIFY(SameBits(coast.maxShoreHeight, MaxShoreHeight));
+            for (int i = 0; i < SegmentCount; ++i)
+                QVERIFY2(SameBits(coast.shoreHeights[i], ShoreHeights[i]),
+                         qPrintable(
+                             QStringLiteral("%1/%2 segment %3").arg(direction).arg(height).arg(i)));
+        }
+    }
+}
+
+void LoadedCoastTest::shelterScalesWhatGetsThrough_data()
+{
+    QTest::addColumn<double>("sheltered");
+    QTest::addColumn<double>("expected");
+    // Segment facing 270 under a swell from 270 of 10 at sea: 5 on the open beach.
+    QTest::newRow("open") << 0.0 << 5.0;
+    QTest::newRow("sheltered") << 1.0 << 0.0;
+    QTest::newRow("half") << 0.5 << 2.5;
+    QTest::newRow("a quarter stopped") << 0.25 << 3.75;
+}
+
+void LoadedCoastTest::shelterScalesWhatGetsThrough()
+{
+    QFETCH(double, sheltered);
+    QFETCH(double, expected);
+
+    LoadedCoast coast = CoastWithBearings({270.0, 90.0});
+    coast.sheltered = {sheltered, 1.0};
+    coast.EvaluateShoreHeights(270, 10);
+    QCOMPARE(coast.shoreHeights[0], expected);
+    QCOMPARE(coast.maxShoreHeight, expected);
+    // The beach facing away and fully sheltered gets nothing, not a negative height.
+    QVERIFY(SameBits(coast.shoreHeights[1], 0.0));
+    QCOMPARE(coast.bearingOffsets[1], 180.0);
+}
+
+void LoadedCoastTest::laterEqualHeightDoesNotTakeOver()
+{
+    // Every height is zero, some negative zero: the maximum stays the positive zero it starts at.
+    LoadedCoast coast = CoastWithBearings({0.0, 90.0, 180.0});
+    coast.sheltered = {1.0, 0.0, 1.0};
+    coast.EvaluateShoreHeights(180, 0);
+    QVERIFY(SameBits(coast.maxShoreHeight, 0.0));
+    QVERIFY(std::signbit(coast.shoreHeights[1]) || coast.shoreHeights[1] == 0.0);
+}
+
+void LoadedCoastTest::loadedCoastEvaluatesItsOwnTables()
+{
+    LoadedCoast coast = CoastWithBearings({200.0, 250.0, 300.0, 340.0});
+    coast.EvaluateShoreHeights(250, 30);
+    QCOMPARE(coast.maxShoreHeight, 15.0);
+    QCOMPARE(coast.bearingOffsets[3], -90.0);
+    QVERIFY(std::fabs(coast.shoreHeights[3]) < 1e-12);
+    QVERIFY(std::fabs(coast.shoreHeights[0] - 15 * std::cos(50 * M_PI / 180)) < 1e-12);
+    QCOMPARE(coast.sheltered, std::vector<double>(4, 0.0));
+}
+
+QTEST_APPLESS_MAIN(LoadedCoastTest)
+#include "LoadedCoastTest.moc"

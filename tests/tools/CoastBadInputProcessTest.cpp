@@ -1,0 +1,236 @@
+#include "CliProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Bad coast files and arguments through the real swellchart-cli: each is refused with status 2,
+// one line on stderr naming the file or the argument and what is wrong, nothing on stdout, and no
+// file left behind.
+class CoastBadInputProcessTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void refusedWithOneLine_data();
+    void refusedWithOneLine();
+    void goodRunsWriteOnlyTheirOutput_data();
+    void goodRunsWriteOnlyTheirOutput();
+    void skippedFeaturesAreToldInOneLine();
+};
+
+namespace {
+
+QByteArray Line(const QByteArray &coordinates)
+{
+    return R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},)"
+           R"("geometry":{"type":"LineString","coordinates":)" +
+           coordinates + "}}]}";
+}
+
+const QByteArray Shore = Line("[[0,0],[0.01,0.01],[0.02,0.01]]");
+const QString Monterey = QStringLiteral(SWELL_TEST_DATA "/coasts/monterey-bay.geojson");
+
+} // namespace
+
+void CoastBadInputProcessTest::refusedWithOneLine_data()
+{
+    // The file "coast.*" is written with content in an empty folder ("<none>": no file, "<dir>":
+    // a folder of that name); {coast} in the arguments stands for its path.
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");     // what the line must name
+    QTest::addColumn<QString>("complaint"); // and say about it
+
+    const QStringList table{"table", "--coast", "{coast}"};
+    QTest::newRow("missing file") << "coast.geojson" << QByteArray("<none>") << table
+                                  << "coast.geojson"
+                                  << "no such file";
+    QTest::newRow("a directory") << "coast.geojson" << QByteArray("<dir>") << table
+                                 << "coast.geojson"
+                                 << "is a directory";
+    QTest::newRow("empty file") << "coast.geojson" << QByteArray() << table << "coast.geojson"
+                                << "is empty";
+    QTest::newRow("not GIS data") << "coast.txt" << QByteArray("surf's up\n") << table
+                                  << "coast.txt"
+                                  << "not GIS data";
+    QTest::newRow("broken GeoJSON")
+        << "coast.geojson" << QByteArray(R"({"type":"FeatureCollection","features":[{"ty)") << table
+        << "coast.geojson"
+        << "";
+    QTest::newRow("only points")
+        << "coast.geojson"
+        << QByteArray(R"({"type":"FeatureCollection","features":[{"type":"Feature",)"
+                      R"("properties":{},"geometry":{"type":"Point","coordinates":[1,2]}}]})")
+        << table << "coast.geojson"
+        << "no lines or polygons";
+    QTest::newRow("one vertex") << "coast.geojson" << Line("[[0,0]]") << table << "coast.geojson"
+                                << "single vertex";
+    QTest::newRow("every vertex the same")
+        << "coast.geojson" << Line("[[3,4],[3,4],[3,4]]") << table << "coast.geojson"
+        << "every vertex";
+    QTest::newRow("NaN coordinate")
+        << "coast.geojson" << Line("[[0,0],[NaN,1]]") << table << "coast.geojson"
+        << "not a finite number";
+    QTest::newRow("infinite coordinate")
+        << "coast.geojson" << Line("[[0,0],[1e400,1]]") << table << "coast.geojson"
+        << "not a finite number";
+    QTest::newRow("latitude 91") << "coast.geojson" << Line("[[0,89],[1,91]]") << table
+                                 << "coast.geojson"
+                                 << "latitude beyond 90";
+    QTest::newRow("unknown coordinate system")
+        << "coast.geojson"
+        << QByteArray(R"({"type":"FeatureCollection","crs":{"type":"name","properties":)"
+                      R"({"name":"EPSG:999999"}},"features":[{"type":"Feature","properties":{},)"
+                      R"("geometry":{"type":"LineString","coordinates":[[0,0],[1,1]]}}]})")
+        << table << "coast.geojson"
+        << "unknown coordinate system";
+    QTest::newRow("layer that does not exist")
+        << "coast.geojson" << Shore << (table + QStringList{"--layer", "harbour"})
+        << "coast.geojson"
+        << "no layer named";
+    QTest::newRow("bbox malformed")
+        << "coast.geojson" << Shore << (table + QStringList{"--bbox", "1,2,3"}) << "--bbox"
+        << "is not W,S,E,N";
+    QTest::newRow("bbox holding no coast")
+        << "coast.geojson" << Shore << (table + QStringList{"--bbox", "10,10,11,11"}) << "--bbox"
+        << "holds no coast";
+    QTest::newRow("negative fetch")
+        << "coast.geojson" << Shore << (table + QStringList{"--fetch", "-5"}) << "--fetch"
+        << "is not in the range";
+    QTest::newRow("spread below 0")
+        << "coast.geojson" << Shore << (table + QStringList{"--spread", "-1"}) << "--spread"
+        << "is not in the range";
+    QTest::newRow("spread above 90")
+        << "coast.geojson" << Shore << (table + QStringList{"--spread", "90.5"}) << "--spread"
+        << "is not in the range";
+    QTest::newRow("sea side up") << "coast.geojson" << Shore
+                                 << (table + QStringList{"--sea-side", "up"}) << "--sea-side"
+                                 << "neither left nor right";
+    QTest::newRow("fetch without a coast") << "coast.geojson" << QByteArray("<none>")
+                                           << QStringList{"table", "--fetch", "10"} << "--fetch"
+                                           << "only with --coast";
+    QTest::newRow("direction beyond 360")
+        << "coast.geojson" << Shore << (table + QStringList{"--direction", "361"}) << "--direction"
+        << "is not in the range";
+    QTest::newRow("swell window without a coast")
+        << "coast.geojson" << QByteArray("<none>") << QStringList{"swell-window"} << "--coast"
+        << "give the coast file";
+    QTest::newRow("sweep of a broken file to a picture")
+        << "coast.geojson" << QByteArray("{")
+        << QStringList{"sweep", "--coast", "{coast}", "--output", "{dir}/sweep.png"}
+        << "coast.geojson"
+        << "";
+    QTest::newRow("export to an unwritable place")
+        << "coast.geojson" << Shore
+        << QStringList{"export", "--coast", "{coast}", "--output", "{dir}/no/such/out.geojson"}
+        << "out.geojson"
+        << "";
+    QTest::newRow("export to an unknown extension")
+        << "coast.geojson" << Shore
+        << QStringList{"export", "--coast", "{coast}", "--output", "{dir}/out.xyz"} << "out.xyz"
+        << "";
+    QTest::newRow("export without an output")
+        << "coast.geojson" << Shore << QStringList{"export", "--coast", "{coast}"} << "--output"
+        << "";
+    QTest::newRow("render with a coast")
+        << "coast.geojson" << Shore
+        << QStringList{"render", "--coast", "{coast}", "--output", "{dir}/window.png"} << "--coast"
+        << "does not draw a coast file";
+}
+
+void CoastBadInputProcessTest::refusedWithOneLine()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QFETCH(QString, complaint);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(fileName);
+    if (content == "<dir>") {
+        QVERIFY(QDir(dir.path()).mkdir(fileName));
+    } else if (content != "<none>") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("{coast}"), path)
+            .replace(QLatin1String("{dir}"), dir.path());
+    const QStringList before = FolderContents(dir.path());
+
+    const CliRun run = RunCli(arguments, dir.path());
+    const QString err = QString::fromUtf8(run.err);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QVERIFY2(err.endsWith('\n') && err.count('\n') == 1, qPrintable(err));
+    QVERIFY2(err.contains(named), qPrintable(err));
+    QVERIFY2(err.contains(complaint), qPrintable(err));
+    QCOMPARE(FolderContents(dir.path()), before);
+}
+
+void CoastBadInputProcessTest::goodRunsWriteOnlyTheirOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine"); // of stdout, or the file written in the folder
+    const QStringList coast{"--coast", Monterey};
+    QTest::newRow("table") << (QStringList{"table", "--direction", "300", "--height", "20"} + coast)
+                           << "segment,lon,lat,bearing,offset,height,level,colour,sheltered";
+    QTest::newRow("table with spread and box")
+        << (QStringList{"table", "--spread", "15", "--bbox", "-121.95,36.55,-121.8,36.66"} + coast)
+        << "segment,lon,lat,bearing,offset,height,level,colour,sheltered";
+    QTest::newRow("swell-window") << (QStringList{"swell-window", "--fetch", "20"} + coast)
+                                  << "segment,lon,lat,bearing,open";
+    QTest::newRow("sweep") << (QStringList{"sweep", "--height", "10"} + coast)
+                           << "direction,max,s0,s1,s2,";
+    QTest::newRow("sweep picture")
+        << (QStringList{"sweep", "--output", "sweep.png"} + coast) << "sweep.png";
+    QTest::newRow("export GeoPackage")
+        << (QStringList{"export", "--output", "out.gpkg"} + coast) << "out.gpkg";
+    QTest::newRow("export KML") << (QStringList{"export", "--output", "out.kml"} + coast)
+                                << "out.kml";
+}
+
+void CoastBadInputProcessTest::goodRunsWriteOnlyTheirOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+
+    QTemporaryDir dir;
+    const CliRun run = RunCli(arguments, dir.path());
+    QCOMPARE(run.status, 0);
+    // Not a terminal: no progress line, nothing at all on stderr.
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    if (firstLine.contains(','))
+        QVERIFY2(run.out.startsWith(firstLine.endsWith(',') ? firstLine.toUtf8()
+                                                            : firstLine.toUtf8() + '\n'),
+                 run.out.left(200).constData());
+    else
+        QCOMPARE(FolderContents(dir.path()), QStringList{firstLine});
+}
+
+void CoastBadInputProcessTest::skippedFeaturesAreToldInOneLine()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("mixed.geojson"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},)"
+               R"("geometry":{"type":"Point","coordinates":[1,2]}},{"type":"Feature",)"
+               R"("properties":{},"geometry":{"type":"LineString","coordinates":)"
+               R"([[0,0],[0.01,0.01],[0.02,0.01]]}}]})");
+    file.close();
+    const CliRun run = RunCli({"table", "--coast", file.fileName()}, dir.path());
+    QCOMPARE(run.status, 0);
+    const QString err = QString::fromUtf8(run.err);
+    QVERIFY2(err.count('\n') == 1 && err.contains("mixed.geojson") && err.contains("skipped 1"),
+             qPrintable(err));
+    QCOMPARE(run.out.count('\n'), 3); // the header and the line's two segments
+}
+
+QTEST_GUILESS_MAIN(CoastBadInputProcessTest)
+#include "CoastBadInputProcessTest.moc"

@@ -1,0 +1,112 @@
+#include "CoastSweep.h"
+#include "CoastFixtures.h"
+#include "CoastSweepPicture.h"
+#include "HeightColour.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <sstream>
+
+// The sweep on a real coast: every whole direction round the compass, as CSV and as a heat map
+// whose cells are the table's colours.
+class CoastSweepTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void csvHasEveryDirectionAndSegment();
+    void heatMapCellsAreTheTableColours();
+    void manySegmentsShareAColumn();
+};
+
+namespace {
+
+CoastRun MontereyRun()
+{
+    CoastRun run;
+    std::string error;
+    PrepareCoastRun(ReadGeoJsonLines(SWELL_TEST_DATA "/coasts/monterey-bay.geojson"), {50, 0}, run,
+                    error);
+    return run;
+}
+
+} // namespace
+
+void CoastSweepTest::csvHasEveryDirectionAndSegment()
+{
+    CoastRun run = MontereyRun();
+    std::ostringstream out;
+    WriteCoastSweepHeader(run.coast, out);
+    int expected = 0;
+    int progressCalls = 0;
+    SweepCoast(
+        run, 10,
+        [&](int direction, const LoadedCoast &coast) {
+            QCOMPARE(direction, expected++);
+            WriteCoastSweepRow(direction, coast, out);
+        },
+        [&](const char *, std::size_t done, std::size_t total) {
+            QVERIFY(done <= total);
+            ++progressCalls;
+        });
+    QCOMPARE(expected, 360);
+    QVERIFY(progressCalls > 0);
+
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    QVERIFY(line.starts_with("direction,max,s0,s1,"));
+    QVERIFY(line.ends_with(",s" + std::to_string(run.coast.size() - 1)));
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        QCOMPARE(std::count(line.begin(), line.end(), ','),
+                 static_cast<long>(run.coast.size() + 1));
+        QVERIFY(line.starts_with(std::to_string(rows) + ','));
+        ++rows;
+    }
+    QCOMPARE(rows, 360);
+
+    // The last row is the coast's state: direction 359.
+    CoastRun again = MontereyRun();
+    again.Evaluate(359, 10);
+    QCOMPARE(run.coast.shoreHeights, again.coast.shoreHeights);
+}
+
+void CoastSweepTest::heatMapCellsAreTheTableColours()
+{
+    CoastRun run = MontereyRun();
+    CoastSweepPicture picture(run.coast.size());
+    SweepCoast(run, 20,
+               [&](int direction, const LoadedCoast &coast) { picture.AddRow(direction, coast); });
+    const QImage image = picture.Draw(QStringLiteral("monterey-bay"), 20);
+    const QRect grid = picture.GridRect();
+    QVERIFY(image.rect().contains(grid));
+
+    for (int direction : {10, 200, 300}) {
+        run.Evaluate(direction, 20);
+        for (std::size_t segment = 0; segment < run.coast.size(); segment += 37) {
+            const ColourValue colour =
+                SegmentColour(run.coast.maxShoreHeight, run.coast.shoreHeights[segment]);
+            const int scale = grid.width() / static_cast<int>(run.coast.size());
+            const QPoint cell(grid.left() + picture.ColumnOf(segment) * std::max(scale, 1),
+                              grid.top() + direction * CoastSweepPicture::RowHeight);
+            QCOMPARE(image.pixel(cell),
+                     qRgb(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF));
+        }
+    }
+}
+
+void CoastSweepTest::manySegmentsShareAColumn()
+{
+    const CoastSweepPicture wide(100000);
+    QCOMPARE(wide.GridRect().width(), CoastSweepPicture::MaxColumns);
+    QCOMPARE(wide.ColumnOf(0), 0);
+    QCOMPARE(wide.ColumnOf(99999), CoastSweepPicture::MaxColumns - 1);
+    const CoastSweepPicture narrow(31);
+    QCOMPARE(narrow.ColumnOf(30), 30);
+    QVERIFY(narrow.GridRect().width() >= 31 * 11);
+}
+
+QTEST_MAIN(CoastSweepTest)
+#include "CoastSweepTest.moc"

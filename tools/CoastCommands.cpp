@@ -1,0 +1,217 @@
+#include "CoastCommands.h"
+
+#include "CoastRun.h"
+#include "CoastSweep.h"
+#include "CoastSweepPicture.h"
+#include "NumberOption.h"
+#include "OffscreenGui.h"
+#include "PictureOutput.h"
+#include "ProgressLine.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char *Program = "swellchart-cli";
+
+// Reads and prepares the coast; on failure, the reason as a usage failure.
+bool LoadCoast(const CoastChoice &coast, CoastRun &run, ProgressLine &progress, CliResult &failure)
+{
+    std::string error;
+    CoastOptions options = coast.options;
+    options.read.progress = [&progress](double fraction) {
+        const double share = fraction >= 0 && fraction <= 1 ? fraction : 0;
+        progress("loading coast", static_cast<std::size_t>(share * 1000), 1000);
+    };
+    std::ostringstream skipped;
+    const bool opened = OpenCoastRun(options, run, error, skipped, std::ref(progress));
+    if (!skipped.str().empty())
+        std::cerr << Program << ": " << skipped.str() << std::flush;
+    if (!opened)
+        failure = CliFailure(ExitBadUsage, error);
+    return opened;
+}
+
+// A picture or export is put in place whole or not at all; Ctrl+C while it is written waits for it.
+bool SavePictureWhole(const QImage &image, const QString &output, std::string &error)
+{
+    const HeldInterrupts held;
+    return WritePicture(image, output, error);
+}
+
+QString CoastName(const CoastChoice &coast)
+{
+    return QFileInfo(QFile::decodeName(coast.path.c_str())).fileName();
+}
+
+} // namespace
+
+CliResult RunCoastTable(const CoastChoice &coast, double direction, double height,
+                        std::ostream &out)
+{
+    CoastRun run;
+    CliResult failure;
+    ProgressLine progress(Program);
+    if (!LoadCoast(coast, run, progress, failure))
+        return failure;
+    WriteCoastTable(run, direction, height, out);
+    return TableWritten(out);
+}
+
+CliResult RunCoastSweep(const CoastChoice &coast, double height, const QString &output,
+                        std::ostream &out)
+{
+    CoastRun run;
+    CliResult failure;
+    ProgressLine progress(Program);
+    if (!LoadCoast(coast, run, progress, failure))
+        return failure;
+
+    if (output.isEmpty()) {
+        WriteCoastSweepHeader(run.coast, out);
+        SweepCoast(
+            run, height,
+            [&out](int direction, const LoadedCoast &loaded) {
+                WriteCoastSweepRow(direction, loaded, out);
+            },
+            std::ref(progress));
+        return TableWritten(out);
+    }
+
+    CoastSweepPicture picture(run.coast.size());
+    SweepCoast(
+        run, height,
+        [&picture](int direction, const LoadedCoast &loaded) { picture.AddRow(direction, loaded); },
+        std::ref(progress));
+    const OffscreenGui gui;
+    std::string error;
+    if (!SavePictureWhole(picture.Draw(CoastName(coast), height), output, error))
+        return CliFailure(ExitBadUsage, error);
+    return {};
+}
+
+namespace {
+
+struct SwellWindowOptions
+{
+    CoastChoice coast;
+};
+
+CliOptions SwellWindowOptionList(SwellWindowOptions &options)
+{
+    CliOptions list = CoastOptionList(options.coast);
+    list.front().missing = "give the coast file with --coast FILE";
+    return list;
+}
+
+CliResult RunSwellWindow(const SwellWindowOptions &options, std::ostream &out)
+{
+    CoastRun run;
+    CliResult failure;
+    ProgressLine progress(Program);
+    if (!LoadCoast(options.coast, run, progress, failure))
+        return failure;
+    const std::vector<OpenDirections> windows = SwellWindowsOf(run, std::ref(progress));
+    WriteSwellWindows(run, windows, out);
+    return TableWritten(out);
+}
+
+const CliCommandLine<SwellWindowOptions> SwellWindowCommandLine{
+    .name = "swell-window",
+    .description =
+        "Prints each beach segment's swell window as CSV: the whole-degree directions, true, "
+        "from which a swell reaches it (its beach faces within 90 degrees and land does not "
+        "stop all of it), as ranges such as 212-300 or 355-20;40-61.",
+    .options = SwellWindowOptionList,
+    .work = RunSwellWindow,
+};
+
+struct ExportOptions
+{
+    CoastChoice coast;
+    double direction = 270; // swell direction, degrees true
+    double height = 10;     // wave height at sea
+    QString output;
+};
+
+CliOptions ExportOptionList(ExportOptions &options)
+{
+    CliOptions list = CoastOptionList(options.coast);
+    list.front().missing = "give the coast file with --coast FILE";
+    Append(list, {
+                     NumberOption("direction", "DEG",
+                                  "swell direction, degrees true, where it comes from, {range}",
+                                  {0, 360}, options.direction),
+                     NumberOption("height", "H", "wave height at sea, {range}", {0, 1000},
+                                  options.height),
+                     {QStringLiteral("output"), QStringLiteral("OUT"),
+                      "the file to write: .geojson, .gpkg, .kml or .shp",
+                      [&options](const QString &value) -> std::string {
+                          if (value.isEmpty())
+                              return "--output: needs a file name";
+                          options.output = value;
+                          return {};
+                      },
+                      "give the file to write with --output OUT"},
+                 });
+    return list;
+}
+
+void AbandonExport(int)
+{
+    AbandonCoastWrite();
+    _exit(130);
+}
+
+CliResult RunExport(const ExportOptions &options, std::ostream &)
+{
+    CoastRun run;
+    CliResult failure;
+    ProgressLine progress(Program);
+    if (!LoadCoast(options.coast, run, progress, failure))
+        return failure;
+    const std::string path = QFile::encodeName(options.output).toStdString();
+    const CoastExport data =
+        CoastExportOf(run, options.direction, options.height, options.coast.options.shelter, path);
+
+    // Ctrl+C while GDAL writes removes what it has written so far.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, AbandonExport);
+    std::string error;
+    const bool written = WriteCoastFile(data, error);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, SIG_DFL);
+    if (!written)
+        return CliFailure(ExitBadUsage, error);
+    return {};
+}
+
+const CliCommandLine<ExportOptions> ExportCommandLine{
+    .name = "export",
+    .description =
+        "Writes the coast's beach segments as line features with the properties of `table "
+        "--coast` (segment, lon, lat, bearing, offset, height, level, colour, sheltered), in the "
+        "format the output's extension names; a KML is styled in each segment's colour. The "
+        "layer's metadata records the swell direction (degrees true, where it comes from), the "
+        "height, the fetch, the spread and these conventions.",
+    .options = ExportOptionList,
+    .work = RunExport,
+};
+
+} // namespace
+
+int RunSwellWindowCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    return RunCommandLine(SwellWindowCommandLine, arguments, out, err);
+}
+
+int RunExportCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    return RunCommandLine(ExportCommandLine, arguments, out, err);
+}

@@ -1,0 +1,137 @@
+#include "CoastRun.h"
+
+#include "CoastSegments.h"
+#include "HeightColour.h"
+#include "ShortestText.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr int DirectionsRound = 360;
+
+std::string ColourText(ColourValue colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour & 0xFFu, colour >> 8 & 0xFFu,
+                  colour >> 16 & 0xFFu);
+    return text;
+}
+
+void Report(const ProgressReport &progress, const char *what, std::size_t done, std::size_t total)
+{
+    if (progress)
+        progress(what, done, total);
+}
+
+} // namespace
+
+void CoastRun::Evaluate(double direction, double height)
+{
+    shelter->Apply(direction, coast.sheltered);
+    coast.EvaluateShoreHeights(direction, height);
+}
+
+bool PrepareCoastRun(const CoastGeometry &geometry, const ShelterSettings &shelter, CoastRun &run,
+                     std::string &error)
+{
+    run.coast = BuildLoadedCoast(geometry);
+    if (run.coast.size() == 0) {
+        error = "'" + geometry.name +
+                "': no coast segment in it (every line has fewer than two "
+                "distinct points)";
+        return false;
+    }
+    run.shelter = std::make_unique<CoastShelter>(run.coast, geometry.shelterOnly, shelter);
+    return true;
+}
+
+void WriteCoastTable(CoastRun &run, double direction, double height, std::ostream &out)
+{
+    run.Evaluate(direction, height);
+    const LoadedCoast &coast = run.coast;
+    out << "segment,lon,lat,bearing,offset,height,level,colour,sheltered\n";
+    for (std::size_t i = 0; i < coast.size(); ++i) {
+        const double shore = coast.shoreHeights[i];
+        out << i << ',' << ShortestText(coast.segments[i].point.lon) << ','
+            << ShortestText(coast.segments[i].point.lat) << ','
+            << ShortestText(coast.beachBearings[i]) << ',' << ShortestText(coast.bearingOffsets[i])
+            << ',' << ShortestText(shore) << ',' << static_cast<std::int32_t>(shore) << ','
+            << ColourText(SegmentColour(coast.maxShoreHeight, shore)) << ','
+            << ShortestText(coast.sheltered[i]) << '\n';
+    }
+}
+
+std::vector<OpenDirections> SwellWindowsOf(CoastRun &run, const ProgressReport &progress)
+{
+    // A swell reaches a beach when some of it gets there: it faces within 90 degrees and land
+    // does not stop all of it, which is a height above zero for any height at sea.
+    std::vector<OpenDirections> windows(run.coast.size());
+    for (int direction = 0; direction < DirectionsRound; ++direction) {
+        Report(progress, "swell windows", direction, DirectionsRound);
+        run.Evaluate(direction, 2);
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            windows[i][direction] = run.coast.shoreHeights[i] > 0;
+    }
+    Report(progress, "swell windows", DirectionsRound, DirectionsRound);
+    return windows;
+}
+
+void WriteSwellWindows(const CoastRun &run, const std::vector<OpenDirections> &windows,
+                       std::ostream &out)
+{
+    const LoadedCoast &coast = run.coast;
+    out << "segment,lon,lat,bearing,open\n";
+    for (std::size_t i = 0; i < coast.size(); ++i)
+        out << i << ',' << ShortestText(coast.segments[i].point.lon) << ','
+            << ShortestText(coast.segments[i].point.lat) << ','
+            << ShortestText(coast.beachBearings[i]) << ',' << OpenRangesText(windows[i]) << '\n';
+}
+
+CoastExport CoastExportOf(CoastRun &run, double direction, double height,
+                          const ShelterSettings &shelter, const std::string &path)
+{
+    run.Evaluate(direction, height);
+    const LoadedCoast &coast = run.coast;
+    CoastExport data;
+    data.path = path;
+    data.layer = "shore_heights";
+    data.metadata = {
+        {"swell_direction_deg", ShortestText(direction)},
+        {"swell_direction_convention",
+         "degrees true, clockwise from north; the direction the swell comes from"},
+        {"sea_wave_height", ShortestText(height)},
+        {"fetch_km", ShortestText(shelter.fetchKm)},
+        {"spread_deg", ShortestText(shelter.spreadDegrees)},
+        {"bearing_convention", "beach bearing: the seaward normal at the segment's geodesic "
+                               "midpoint, degrees true in (0, 360]"},
+        {"shelter_convention",
+         "sheltered: share of the swell land stops on rays from 1 m seaward toward the swell, "
+         "out to fetch_km, one ray per whole degree within spread_deg, cosine-weighted"},
+        {"source", coast.name},
+    };
+    data.features.reserve(coast.size());
+    for (std::size_t i = 0; i < coast.size(); ++i) {
+        const LoadedSegment &s = coast.segments[i];
+        const double shore = coast.shoreHeights[i];
+        const ColourValue colour = SegmentColour(coast.maxShoreHeight, shore);
+        ExportFeature feature;
+        feature.from = {s.from.lon, s.from.lat};
+        feature.to = {s.to.lon, s.to.lat};
+        feature.colour = colour;
+        feature.fields = {
+            {"segment", static_cast<std::int64_t>(i)},
+            {"lon", s.point.lon},
+            {"lat", s.point.lat},
+            {"bearing", coast.beachBearings[i]},
+            {"offset", coast.bearingOffsets[i]},
+            {"height", shore},
+            {"level", static_cast<std::int64_t>(static_cast<std::int32_t>(shore))},
+            {"colour", ColourText(colour)},
+            {"sheltered", coast.sheltered[i]},
+        };
+        data.features.push_back(std::move(feature));
+    }
+    return data;
+}

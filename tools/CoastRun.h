@@ -1,0 +1,47 @@
+#pragma once
+#include "CoastFile.h"
+#include "CoastOptions.h"
+#include "CoastShelter.h"
+#include "LoadedCoast.h"
+#include "SwellWindows.h"
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Called with work done out of the whole as long work goes on, so a progress line can show it.
+using ProgressReport = std::function<void(const char *what, std::size_t done, std::size_t total)>;
+
+// A coast read, measured and prepared for shelter.
+struct CoastRun
+{
+    LoadedCoast coast;
+    std::unique_ptr<CoastShelter> shelter;
+
+    // Shelter and shore heights for a swell from direction (degrees true) of height at sea.
+    void Evaluate(double direction, double height);
+};
+
+// Reads the file and prepares the coast. Features the reader skipped are told in one line on
+// skipped (the run goes on). On failure returns false with one line in error.
+bool OpenCoastRun(const CoastOptions &options, CoastRun &run, std::string &error,
+                  std::ostream &skipped, const ProgressReport &progress = {});
+
+// The same from a coast already read.
+bool PrepareCoastRun(const CoastGeometry &geometry, const ShelterSettings &shelter, CoastRun &run,
+                     std::string &error);
+
+// One CSV row per segment: segment,lon,lat,bearing,offset,height,level,colour,sheltered.
+void WriteCoastTable(CoastRun &run, double direction, double height, std::ostream &out);
+
+// Every segment's swell window: segment,lon,lat,bearing,open.
+std::vector<OpenDirections> SwellWindowsOf(CoastRun &run, const ProgressReport &progress = {});
+void WriteSwellWindows(const CoastRun &run, const std::vector<OpenDirections> &windows,
+                       std::ostream &out);
+
+// The segments as line features for an export, with the table's properties and the layer's
+// metadata (the swell's direction and height, the fetch and spread, and the conventions).
+CoastExport CoastExportOf(CoastRun &run, double direction, double height,
+                          const ShelterSettings &shelter, const std::string &path);

@@ -1,0 +1,25 @@
+#include "CoastRun.h"
+
+// Kept apart from the rest of a coast run: reading a file is the one part that reaches GDAL's
+// module, and code that only prepares coasts it already holds need not link it.
+
+bool OpenCoastRun(const CoastOptions &options, CoastRun &run, std::string &error,
+                  std::ostream &skipped, const ProgressReport &progress)
+{
+    CoastGeometry geometry;
+    if (progress)
+        progress("loading coast", 0, 1);
+    if (!ReadCoastFile(options.read, geometry, error))
+        return false;
+    if (geometry.skippedFeatures > 0)
+        skipped << options.read.path << ": skipped " << geometry.skippedFeatures
+                << (geometry.skippedFeatures == 1 ? " feature (" : " features (")
+                << geometry.skippedReason << "); the rest is read\n";
+    if (progress)
+        progress("preparing shelter", 0, 1);
+    if (!PrepareCoastRun(geometry, options.shelter, run, error))
+        return false;
+    if (progress)
+        progress("preparing shelter", 1, 1);
+    return true;
+}

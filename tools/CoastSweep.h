@@ -1,0 +1,15 @@
+#pragma once
+#include "CoastRun.h"
+
+#include <functional>
+#include <ostream>
+
+// Every whole swell direction from 0 to 359 on a loaded coast, in ascending order: shelter and
+// shore heights worked out for each and handed to `row` while they are current in run.coast.
+void SweepCoast(CoastRun &run, double seaWaveHeight,
+                const std::function<void(int direction, const LoadedCoast &coast)> &row,
+                const ProgressReport &progress = {});
+
+// The sweep's CSV, as the built-in coast's: `direction,max,s0,...` with one column a segment.
+void WriteCoastSweepHeader(const LoadedCoast &coast, std::ostream &out);
+void WriteCoastSweepRow(int direction, const LoadedCoast &coast, std::ostream &out);
