@@ -1,5 +1,7 @@
 #include "ChartFit.h"
 
+#include "SegmentDistance.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,18 +11,6 @@ namespace {
 
 // The hub is looked for on a grid this fine: the arrow's reach has a margin larger than that.
 constexpr int HubSearchStep = 4;
-
-double SquaredDistanceToSegment(double x, double y, const CoastPoint &from, const CoastPoint &to)
-{
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const double length2 = dx * dx + dy * dy;
-    const double along =
-        length2 > 0 ? std::clamp(((x - from.x) * dx + (y - from.y) * dy) / length2, 0.0, 1.0) : 0.0;
-    const double nearX = from.x + along * dx - x;
-    const double nearY = from.y + along * dy - y;
-    return nearX * nearX + nearY * nearY;
-}
 
 bool HubFits(std::span<const std::pair<CoastPoint, CoastPoint>> segments, const PixelBox &box,
              CoastPoint centre, int radius)

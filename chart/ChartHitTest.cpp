@@ -1,6 +1,7 @@
 #include "ChartPoint.h"
 #include "CoastChart.h"
 #include "CoastModel.h"
+#include "SegmentDistance.h"
 
 #include <algorithm>
 
@@ -9,18 +10,6 @@ namespace {
 // Half the coloured water's edge (5 pixels wide), and a pixel more so the pointer need not be
 // exactly on a line two or three pixels wide to read it.
 constexpr double Reach = 3.5;
-
-double SquaredDistanceToSegment(double x, double y, const CoastPoint &from, const CoastPoint &to)
-{
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const double length2 = dx * dx + dy * dy;
-    const double along =
-        length2 > 0 ? std::clamp(((x - from.x) * dx + (y - from.y) * dy) / length2, 0.0, 1.0) : 0.0;
-    const double nearX = from.x + along * dx - x;
-    const double nearY = from.y + along * dy - y;
-    return nearX * nearX + nearY * nearY;
-}
 
 } // namespace
 

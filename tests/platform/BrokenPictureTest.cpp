@@ -1,6 +1,7 @@
 // A window whose picture cannot be read still builds, shows its background where the picture
 // would be, and works: the picture is decoration. It says why in one line on stderr, whether the
 // fault shows when the file is read or only when its pixels are decoded for the first paint.
+#include "../support/StderrCapture.h"
 #include "FormReader.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
@@ -12,6 +13,7 @@
 
 #include <QBuffer>
 #include <QTemporaryFile>
+
 #include <QtTest>
 
 #include <cstdio>
@@ -54,46 +56,6 @@ QByteArray WithScrambledPixels(QByteArray jpeg)
         jpeg[i] = char(i % 3 == 0 ? 0xFF : 0xA5 + i % 7);
     return jpeg;
 }
-
-// What the code under test writes to stderr while this object lives, read back as lines.
-class StderrCapture
-{
-  public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        if (file.open()) {
-            saved = ::dup(STDERR_FILENO);
-            ::dup2(file.handle(), STDERR_FILENO);
-        }
-    }
-    ~StderrCapture() { Restore(); }
-    StderrCapture(const StderrCapture &) = delete;
-    StderrCapture &operator=(const StderrCapture &) = delete;
-
-    bool Capturing() const { return saved >= 0; }
-
-    QStringList Lines()
-    {
-        Restore();
-        file.seek(0);
-        return QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-
-  private:
-    void Restore()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(saved, STDERR_FILENO);
-        ::close(saved);
-        saved = -1;
-    }
-
-    QTemporaryFile file;
-    int saved = -1;
-};
 
 FormDescription LayoutWithPicture(const std::string &picturePath)
 {

@@ -2,8 +2,10 @@
 // or fresh, every line must cover exactly the pixels Qt itself draws for it, at every pen width
 // and pixel ratio, clipped at the edges of the drawing.
 #include "LineCoverage.h"
+#include "../support/DifferingPixels.h"
 
 #include <QPainter>
+
 #include <QtTest>
 
 #include <algorithm>
@@ -44,15 +46,6 @@ void FillRuns(QImage &image, const std::vector<PixelRun> &runs, QRgb colour)
         auto *const first = reinterpret_cast<QRgb *>(image.scanLine(run.y)) + run.x;
         std::fill(first, first + run.length, colour);
     }
-}
-
-int DifferingPixels(const QImage &a, const QImage &b)
-{
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            differing += a.pixel(x, y) != b.pixel(x, y);
-    return differing;
 }
 
 } // namespace

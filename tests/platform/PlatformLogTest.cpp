@@ -1,54 +1,16 @@
 // The platform's messages go through one logging category and still reach stderr as the bare
 // lines they always were.
 #include "PlatformLog.h"
+#include "../support/StderrCapture.h"
 
 #include <QTemporaryFile>
+
 #include <QtTest>
 
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
-
-// What is written to stderr while this object lives.
-class StderrCapture
-{
-  public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        if (file.open()) {
-            saved = ::dup(STDERR_FILENO);
-            ::dup2(file.handle(), STDERR_FILENO);
-        }
-    }
-    ~StderrCapture() { Restore(); }
-    StderrCapture(const StderrCapture &) = delete;
-    StderrCapture &operator=(const StderrCapture &) = delete;
-
-    bool Capturing() const { return saved >= 0; }
-
-    QByteArray Written()
-    {
-        Restore();
-        file.seek(0);
-        return file.readAll();
-    }
-
-  private:
-    void Restore()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(saved, STDERR_FILENO);
-        ::close(saved);
-        saved = -1;
-    }
-
-    QTemporaryFile file;
-    int saved = -1;
-};
 
 } // namespace
 

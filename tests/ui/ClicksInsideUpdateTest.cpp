@@ -1,9 +1,11 @@
 // A slider's update dispatches the events waiting at its start, and a button click may be among
 // them: the click's handler runs in the middle of the update, after the new arrow and before the
 // water's edge. The window must end as it would had the click come before the move.
+#include "../support/DifferingPixels.h"
 #include "WindowFixture.h"
 
 #include <QMouseEvent>
+
 #include <QtTest>
 
 #include <string>
@@ -44,15 +46,6 @@ std::unique_ptr<TForm1> WindowWithAChart()
     MoveSliderTo(form->TrackBarWindDirection, StartDirection);
     QCoreApplication::processEvents();
     return form;
-}
-
-int DifferingPixels(const QImage &a, const QImage &b)
-{
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            differing += a.pixel(x, y) != b.pixel(x, y);
-    return differing;
 }
 
 } // namespace
