@@ -90,6 +90,22 @@ double SweepRate(LoadedCoast &coast, CoastShelter &shelter, int directions)
     return coast.size() * static_cast<double>(directions) / Seconds(Clock::now() - start);
 }
 
+// Reads the coast and builds its segments, and with shelter its R-tree too, as a command does;
+// 0 when the coast holds segments.
+int LoadCoast(const std::string &file, bool shelter)
+{
+    CoastReadOptions options;
+    options.path = file;
+    CoastGeometry geometry;
+    std::string error;
+    if (!ReadCoastFile(options, geometry, error))
+        return 1;
+    const LoadedCoast coast = BuildLoadedCoast(geometry);
+    if (shelter)
+        const CoastShelter built(coast, geometry.shelterOnly, {50, 0});
+    return coast.size() > 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main()
@@ -112,27 +128,8 @@ int main()
     std::vector<ChildRun> gdal, ours, withShelter;
     for (int round = 0; round < 3; ++round) {
         gdal.push_back(Program({"ogrinfo", "-al", "-q", file}));
-        ours.push_back(InChild([&] {
-            CoastReadOptions options;
-            options.path = file;
-            CoastGeometry geometry;
-            std::string error;
-            if (!ReadCoastFile(options, geometry, error))
-                return 1;
-            const LoadedCoast coast = BuildLoadedCoast(geometry);
-            return coast.size() > 0 ? 0 : 1;
-        }));
-        withShelter.push_back(InChild([&] {
-            CoastReadOptions options;
-            options.path = file;
-            CoastGeometry geometry;
-            std::string error;
-            if (!ReadCoastFile(options, geometry, error))
-                return 1;
-            const LoadedCoast coast = BuildLoadedCoast(geometry);
-            const CoastShelter shelter(coast, geometry.shelterOnly, {50, 0});
-            return coast.size() > 0 ? 0 : 1;
-        }));
+        ours.push_back(InChild([&] { return LoadCoast(file, false); }));
+        withShelter.push_back(InChild([&] { return LoadCoast(file, true); }));
     }
     const ChildRun g = Median(gdal), o = Median(ours), s = Median(withShelter);
     if (g.status != 0 || o.status != 0 || s.status != 0) {
