@@ -20,23 +20,33 @@ namespace {
 
 constexpr const char *Program = "swellchart-cli";
 
-// Reads and prepares the coast; on failure, the reason as a usage failure.
-bool LoadCoast(const CoastChoice &coast, CoastRun &run, ProgressLine &progress, CliResult &failure)
+// A coast read and prepared for one command, with the progress line its later work goes on
+// using; on failure, the reason as a usage failure.
+struct CommandCoast
 {
-    std::string error;
-    CoastOptions options = coast.options;
-    options.read.progress = [&progress](double fraction) {
-        const double share = fraction >= 0 && fraction <= 1 ? fraction : 0;
-        progress("loading coast", static_cast<std::size_t>(share * 1000), 1000);
-    };
-    std::ostringstream skipped;
-    const bool opened = OpenCoastRun(options, run, error, skipped, std::ref(progress));
-    if (!skipped.str().empty())
-        std::cerr << Program << ": " << skipped.str() << std::flush;
-    if (!opened)
-        failure = CliFailure(ExitBadUsage, error);
-    return opened;
-}
+    explicit CommandCoast(const CoastChoice &coast)
+    {
+        std::string error;
+        CoastOptions options = coast.options;
+        options.read.progress = [this](double fraction) {
+            const double share = fraction >= 0 && fraction <= 1 ? fraction : 0;
+            progress("loading coast", static_cast<std::size_t>(share * 1000), 1000);
+        };
+        std::ostringstream skipped;
+        loaded = OpenCoastRun(options, run, error, skipped, std::ref(progress));
+        if (!skipped.str().empty())
+            std::cerr << Program << ": " << skipped.str() << std::flush;
+        if (!loaded)
+            failure = CliFailure(ExitBadUsage, error);
+    }
+    CommandCoast(const CommandCoast &) = delete; // the progress callback holds its address
+    CommandCoast &operator=(const CommandCoast &) = delete;
+
+    CoastRun run;
+    ProgressLine progress{Program};
+    CliResult failure;
+    bool loaded = false;
+};
 
 // A picture or export is put in place whole or not at all; Ctrl+C while it is written waits for it.
 bool SavePictureWhole(const QImage &image, const QString &output, std::string &error)
@@ -55,40 +65,36 @@ QString CoastName(const CoastChoice &coast)
 CliResult RunCoastTable(const CoastChoice &coast, double direction, double height,
                         std::ostream &out)
 {
-    CoastRun run;
-    CliResult failure;
-    ProgressLine progress(Program);
-    if (!LoadCoast(coast, run, progress, failure))
-        return failure;
-    WriteCoastTable(run, direction, height, out);
+    CommandCoast prepared(coast);
+    if (!prepared.loaded)
+        return prepared.failure;
+    WriteCoastTable(prepared.run, direction, height, out);
     return TableWritten(out);
 }
 
 CliResult RunCoastSweep(const CoastChoice &coast, double height, const QString &output,
                         std::ostream &out)
 {
-    CoastRun run;
-    CliResult failure;
-    ProgressLine progress(Program);
-    if (!LoadCoast(coast, run, progress, failure))
-        return failure;
+    CommandCoast prepared(coast);
+    if (!prepared.loaded)
+        return prepared.failure;
 
     if (output.isEmpty()) {
-        WriteCoastSweepHeader(run.coast, out);
+        WriteCoastSweepHeader(prepared.run.coast, out);
         SweepCoast(
-            run, height,
+            prepared.run, height,
             [&out](int direction, const LoadedCoast &loaded) {
                 WriteCoastSweepRow(direction, loaded, out);
             },
-            std::ref(progress));
+            std::ref(prepared.progress));
         return TableWritten(out);
     }
 
-    CoastSweepPicture picture(run.coast.size());
+    CoastSweepPicture picture(prepared.run.coast.size());
     SweepCoast(
-        run, height,
+        prepared.run, height,
         [&picture](int direction, const LoadedCoast &loaded) { picture.AddRow(direction, loaded); },
-        std::ref(progress));
+        std::ref(prepared.progress));
     const OffscreenGui gui;
     std::string error;
     if (!SavePictureWhole(picture.Draw(CoastName(coast), height), output, error))
@@ -112,13 +118,12 @@ CliOptions SwellWindowOptionList(SwellWindowOptions &options)
 
 CliResult RunSwellWindow(const SwellWindowOptions &options, std::ostream &out)
 {
-    CoastRun run;
-    CliResult failure;
-    ProgressLine progress(Program);
-    if (!LoadCoast(options.coast, run, progress, failure))
-        return failure;
-    const std::vector<OpenDirections> windows = SwellWindowsOf(run, std::ref(progress));
-    WriteSwellWindows(run, windows, out);
+    CommandCoast prepared(options.coast);
+    if (!prepared.loaded)
+        return prepared.failure;
+    const std::vector<OpenDirections> windows =
+        SwellWindowsOf(prepared.run, std::ref(prepared.progress));
+    WriteSwellWindows(prepared.run, windows, out);
     return TableWritten(out);
 }
 
@@ -171,14 +176,12 @@ void AbandonExport(int)
 
 CliResult RunExport(const ExportOptions &options, std::ostream &)
 {
-    CoastRun run;
-    CliResult failure;
-    ProgressLine progress(Program);
-    if (!LoadCoast(options.coast, run, progress, failure))
-        return failure;
+    CommandCoast prepared(options.coast);
+    if (!prepared.loaded)
+        return prepared.failure;
     const std::string path = QFile::encodeName(options.output).toStdString();
-    const CoastExport data =
-        CoastExportOf(run, options.direction, options.height, options.coast.options.shelter, path);
+    const CoastExport data = CoastExportOf(prepared.run, options.direction, options.height,
+                                           options.coast.options.shelter, path);
 
     // Ctrl+C while GDAL writes removes what it has written so far.
     for (int signal : {SIGINT, SIGTERM, SIGHUP})
