@@ -1,6 +1,6 @@
 #include "CoastCommands.h"
 
-#include "CoastRun.h"
+#include "CoastRunOutput.h"
 #include "CoastSweep.h"
 #include "CoastSweepPicture.h"
 #include "NumberOption.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "CoastRun.h"
+#include "CoastRunOutput.h"
 
 #include <functional>
 #include <ostream>

@@ -1,4 +1,5 @@
 #include "CoastArguments.h"
+#include "CoastOptionText.h"
 
 #include <QTest>
 

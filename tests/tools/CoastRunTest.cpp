@@ -1,4 +1,4 @@
-#include "CoastRun.h"
+#include "CoastRunOutput.h"
 #include "CoastFixtures.h"
 #include "ShortestText.h"
 

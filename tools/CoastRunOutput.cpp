@@ -1,4 +1,4 @@
-#include "CoastRun.h"
+#include "CoastRunOutput.h"
 
 #include "CoastSegments.h"
 #include "HeightColour.h"
@@ -26,26 +26,6 @@ void Report(const ProgressReport &progress, const char *what, std::size_t done, 
 }
 
 } // namespace
-
-void CoastRun::Evaluate(double direction, double height)
-{
-    shelter->Apply(direction, coast.sheltered);
-    coast.EvaluateShoreHeights(direction, height);
-}
-
-bool PrepareCoastRun(const CoastGeometry &geometry, const ShelterSettings &shelter, CoastRun &run,
-                     std::string &error)
-{
-    run.coast = BuildLoadedCoast(geometry);
-    if (run.coast.size() == 0) {
-        error = "'" + geometry.name +
-                "': no coast segment in it (every line has fewer than two "
-                "distinct points)";
-        return false;
-    }
-    run.shelter = std::make_unique<CoastShelter>(run.coast, geometry.shelterOnly, shelter);
-    return true;
-}
 
 void WriteCoastTable(CoastRun &run, double direction, double height, std::ostream &out)
 {

@@ -1,15 +1,14 @@
 #pragma once
-#include "CoastFile.h"
+#include "CoastGeometry.h"
 #include "CoastOptions.h"
 #include "CoastShelter.h"
 #include "LoadedCoast.h"
-#include "SwellWindows.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
 // Called with work done out of the whole as long work goes on, so a progress line can show it.
 using ProgressReport = std::function<void(const char *what, std::size_t done, std::size_t total)>;
@@ -32,16 +31,3 @@ bool OpenCoastRun(const CoastOptions &options, CoastRun &run, std::string &error
 // The same from a coast already read.
 bool PrepareCoastRun(const CoastGeometry &geometry, const ShelterSettings &shelter, CoastRun &run,
                      std::string &error);
-
-// One CSV row per segment: segment,lon,lat,bearing,offset,height,level,colour,sheltered.
-void WriteCoastTable(CoastRun &run, double direction, double height, std::ostream &out);
-
-// Every segment's swell window: segment,lon,lat,bearing,open.
-std::vector<OpenDirections> SwellWindowsOf(CoastRun &run, const ProgressReport &progress = {});
-void WriteSwellWindows(const CoastRun &run, const std::vector<OpenDirections> &windows,
-                       std::ostream &out);
-
-// The segments as line features for an export, with the table's properties and the layer's
-// metadata (the swell's direction and height, the fetch and spread, and the conventions).
-CoastExport CoastExportOf(CoastRun &run, double direction, double height,
-                          const ShelterSettings &shelter, const std::string &path);

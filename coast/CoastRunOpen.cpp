@@ -1,8 +1,5 @@
 #include "CoastRun.h"
 
-// Kept apart from the rest of a coast run: reading a file is the one part that reaches GDAL's
-// module, and code that only prepares coasts it already holds need not link it.
-
 bool OpenCoastRun(const CoastOptions &options, CoastRun &run, std::string &error,
                   std::ostream &skipped, const ProgressReport &progress)
 {
