@@ -1,6 +1,7 @@
 #include "ChartPoint.h"
 #include "CoastChart.h"
 #include "CoastModel.h"
+#include "LoadedChartDrawing.h"
 #include "SegmentDistance.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ constexpr double Reach = 3.5;
 
 int SegmentAt(int x, int y)
 {
+    if (ChartCoast != nullptr)
+        return LoadedSegmentAt(*ChartCoast, x, y, Reach);
     int found = -1;
     double nearest = Reach * Reach;
     for (int i = 0; i < SegmentCount; ++i) {
@@ -24,6 +27,21 @@ int SegmentAt(int x, int y)
         if (distance2 <= nearest) {
             nearest = distance2;
             found = i;
+        }
+    }
+    return found;
+}
+
+int LoadedSegmentAt(const LoadedChart &chart, int x, int y, double reach)
+{
+    int found = -1;
+    double nearest = reach * reach;
+    // Where two segments are as near, the later one is drawn on top and is the one seen.
+    for (std::size_t i = 0; i < chart.from.size(); ++i) {
+        const double distance2 = SquaredDistanceToSegment(x, y, chart.from[i], chart.to[i]);
+        if (distance2 <= nearest) {
+            nearest = distance2;
+            found = static_cast<int>(i);
         }
     }
     return found;

@@ -1,6 +1,7 @@
 #include "ChartPoint.h"
 #include "CoastChart.h"
 #include "CoastModel.h"
+#include "LoadedChartDrawing.h"
 #include "TCanvas.h"
 
 namespace {
@@ -18,6 +19,10 @@ void DrawMarker(TCanvas &canvas, const CoastPoint &centre, int radius)
 void PlotBeachAngles()
 {
     TCanvas &canvas = *ChartCanvas;
+    if (ChartCoast != nullptr) {
+        PlotLoadedCoast(canvas, *ChartCoast);
+        return;
+    }
 
     canvas.Pen.Width = 4;
     canvas.Pen.Color = clBlue;

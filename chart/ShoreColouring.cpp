@@ -2,11 +2,16 @@
 #include "CoastChart.h"
 #include "CoastModel.h"
 #include "HeightColour.h"
+#include "LoadedChartDrawing.h"
 #include "TCanvas.h"
 
 void ColourShoreline()
 {
     TCanvas &canvas = *ChartCanvas;
+    if (ChartCoast != nullptr) {
+        ColourLoadedShoreline(canvas, *ChartCoast);
+        return;
+    }
 
     // One pixel wider than the plotted water's edge, so the colours cover it completely.
     canvas.Pen.Width = 5;

@@ -1,5 +1,6 @@
 #include "CoastChart.h"
 #include "CoastModel.h"
+#include "LoadedChart.h"
 #include "TCanvas.h"
 
 #include <cmath>
@@ -46,8 +47,10 @@ void StrokeTo(TCanvas &canvas, const CoastPoint &from, const CoastPoint &to)
 void DrawSwellArrow()
 {
     TCanvas &canvas = *ChartCanvas;
-    // The arrow stands at a fixed place on the window, not on the coast: no chart offset.
-    const CoastPoint centre = SegmentMidpoints[CompassCentreSlot];
+    // The arrow stands at a fixed place on the window, not on the coast: no chart offset. On a
+    // coast read from a file it stands where it touches no coast.
+    const CoastPoint centre =
+        ChartCoast != nullptr ? ChartCoast->hub : SegmentMidpoints[CompassCentreSlot];
     const double previous = PreviousSwellAngle;
     const double angle = SwellAngle;
 

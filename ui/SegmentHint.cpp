@@ -2,6 +2,7 @@
 
 #include "ChartPoint.h"
 #include "CoastChart.h"
+#include "LoadedChart.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -54,6 +55,16 @@ std::string ShoreHint(int x, int y)
         return {};
     SegmentFacts facts;
     facts.segment = segment;
+    if (ChartCoast != nullptr) {
+        const LoadedCoast &coast = *ChartCoast->coast;
+        const LonLat &point = coast.segments[segment].point;
+        facts.chartPoint = ChartCoast->points[segment];
+        facts.position = SegmentFacts::LonLat{point.lon, point.lat};
+        facts.bearing = coast.beachBearings[segment];
+        facts.shoreHeight = coast.shoreHeights[segment];
+        facts.sheltered = coast.sheltered[segment];
+        return SegmentHintText(facts);
+    }
     facts.chartPoint = OnChart(SegmentMidpoints[segment]);
     facts.bearing = BeachBearings[segment];
     facts.shoreHeight = ShoreHeights[segment];
@@ -62,6 +73,10 @@ std::string ShoreHint(int x, int y)
 
 std::string ChartDescription()
 {
+    if (ChartCoast != nullptr)
+        return "Chart of " + ChartCoast->coast->name + ", " +
+               std::to_string(ChartCoast->coast->size()) +
+               " beach segments; largest shore height " + FloatToStr(MaxShoreHeight);
     return "Chart of the built-in coast, " + std::to_string(SegmentCount) +
            " beach segments; largest shore height " + FloatToStr(MaxShoreHeight);
 }

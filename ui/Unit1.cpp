@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
 #include "CoastChart.h"
+#include "CoastInWindow.h"
 #include "CoastModel.h"
+#include "DirectionRange.h"
 #include "FormReader.h"
 #include "NumberText.h"
 #include "SegmentHint.h"
@@ -66,11 +68,17 @@ void TForm1::FormShow(TObject *)
     SwellDirection = Form1->TrackBarWindDirection->Position;
     SwellAngle = SwellArrowAngle(SwellDirection);
     SeaWaveHeight = Form1->TrackBarWaveHeight->Position;
+    if (CoastToOpenAtStart) {
+        const CoastOptions options = *CoastToOpenAtStart;
+        CoastToOpenAtStart.reset();
+        OpenCoastOrShowError(options);
+    }
 }
 
 void TForm1::TrackBarWindDirectionChange(TObject *)
 {
-    SwellDirection = Form1->TrackBarWindDirection->Position;
+    // On a coast whose range wraps past north a position may lie below 0 or above 359.
+    SwellDirection = CompassDegrees(Form1->TrackBarWindDirection->Position);
     SwellAngle = SwellArrowAngle(SwellDirection);
     DrawSwellArrow();
     UpdateShoreHeights();
@@ -90,7 +98,12 @@ void UpdateShoreHeights()
     // Lets waiting repaints and further slider moves in first, so the heights below come from
     // the newest slider values.
     Application->ProcessMessages();
-    EvaluateShoreHeights();
+    if (CoastRun *coast = WindowCoast()) {
+        coast->Evaluate(SwellDirection, SeaWaveHeight);
+        MaxShoreHeight = coast->coast.maxShoreHeight;
+    } else {
+        EvaluateShoreHeights();
+    }
     Form1->EditBoxMaxAmp->Text = FloatToStr(MaxShoreHeight);
     ColourShoreline();
 }

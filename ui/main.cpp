@@ -1,3 +1,5 @@
+#include "CoastInWindow.h"
+#include "CoastOptionText.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "WindowArguments.h"
@@ -39,9 +41,16 @@ int main(int argc, char *argv[])
     if (const int status = AnswerWithoutWindow(arguments); status >= 0)
         return status;
     if (!arguments.coastFile.empty()) {
-        std::fprintf(stderr, "swellchart: %s: this build cannot open coast files\n",
-                     arguments.coastFile.c_str());
-        return 2;
+        CoastOptions coast;
+        coast.read.path = arguments.coastFile;
+        for (const auto &[name, value] : arguments.coastOptions) {
+            std::string error;
+            if (!ReadCoastOption(name, value, coast, error)) {
+                std::fprintf(stderr, "swellchart: %s\n", error.c_str());
+                return 2;
+            }
+        }
+        CoastToOpenAtStart = coast;
     }
 
     try {
