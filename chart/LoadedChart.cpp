@@ -6,9 +6,6 @@ const LoadedChart *ChartCoast = nullptr;
 
 namespace {
 
-constexpr int Margin = 12;
-// The foot of the chart area kept for the scale bar and its label.
-constexpr int ScaleBarStrip = 24;
 // Each try that finds no place for the hub fits the coast this much smaller.
 constexpr double ShrinkStep = 1.25;
 constexpr int ShrinkTries = 16;
@@ -70,7 +67,7 @@ LoadedChart LayOutLoadedCoast(const LoadedCoast &coast, PixelBox chartArea)
         corners.push_back({segment.fromXY.x, segment.fromXY.y});
         corners.push_back({segment.toXY.x, segment.toXY.y});
     }
-    chart.fit = FitNorthUp(corners, coastArea, Margin);
+    chart.fit = FitNorthUp(corners, coastArea, ChartMargin);
     for (int tries = 0;; ++tries) {
         PlaceSegments(chart, coast);
         const auto lines = DistinctLines(chart);
@@ -86,8 +83,8 @@ LoadedChart LayOutLoadedCoast(const LoadedCoast &coast, PixelBox chartArea)
         chart.fit = Shrunk(chart.fit, coastArea, ShrinkStep);
     }
 
-    const int widest = (chartArea.right - chartArea.left - 2 * Margin) / 2;
+    const int widest = (chartArea.right - chartArea.left - 2 * ChartMargin) / 2;
     chart.scaleBar = ChooseScaleBar(chart.fit.metresPerPixel, widest);
-    chart.scaleBarAt = {chartArea.left + Margin, chartArea.bottom - ScaleBarStrip / 2};
+    chart.scaleBarAt = {chartArea.left + ChartMargin, chartArea.bottom - ScaleBarStrip / 2};
     return chart;
 }

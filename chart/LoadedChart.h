@@ -20,6 +20,11 @@ struct LoadedChart
     CoastPoint scaleBarAt{}; // the bar's left end
 };
 
+// The coast keeps this many pixels from every edge of the chart area, and off the strip at the
+// area's foot kept for the scale bar and its label.
+inline constexpr int ChartMargin = 12;
+inline constexpr int ScaleBarStrip = 24;
+
 // The arrow's reach from its hub, with the widest pen that draws it or rubs it out and a margin:
 // no coast lies within this of the hub.
 inline constexpr int HubClearance = 60;

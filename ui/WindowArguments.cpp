@@ -1,5 +1,7 @@
 #include "WindowArguments.h"
 
+#include "CoastOptionText.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -127,6 +129,20 @@ WindowArguments ParseWindowArguments(const std::vector<std::string> &arguments)
         return Bad("swellchart: option '" + result.coastOptions.front().first +
                    "' needs a coast file to read");
     return result;
+}
+
+bool WindowCoastOptions(const WindowArguments &arguments, CoastOptions &coast, std::string &error)
+{
+    coast = {};
+    coast.read.path = arguments.coastFile;
+    for (const auto &[name, value] : arguments.coastOptions) {
+        std::string reason;
+        if (!ReadCoastOption(name, value, coast, reason)) {
+            error = "swellchart: " + reason;
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string WindowHelpText()

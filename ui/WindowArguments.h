@@ -1,4 +1,6 @@
 #pragma once
+#include "CoastOptions.h"
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ struct WindowArguments
 
 // Reads the arguments after the program's name.
 WindowArguments ParseWindowArguments(const std::vector<std::string> &arguments);
+
+// The coast file and how to read it, from arguments that open the window with one. Returns false
+// with one line in error (naming the program) when an option's value is wrong.
+bool WindowCoastOptions(const WindowArguments &arguments, CoastOptions &coast, std::string &error);
 
 // The text --help prints and --version prints, each ending in a newline.
 std::string WindowHelpText();

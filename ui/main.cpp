@@ -1,5 +1,4 @@
 #include "CoastInWindow.h"
-#include "CoastOptionText.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "WindowArguments.h"
@@ -42,13 +41,10 @@ int main(int argc, char *argv[])
         return status;
     if (!arguments.coastFile.empty()) {
         CoastOptions coast;
-        coast.read.path = arguments.coastFile;
-        for (const auto &[name, value] : arguments.coastOptions) {
-            std::string error;
-            if (!ReadCoastOption(name, value, coast, error)) {
-                std::fprintf(stderr, "swellchart: %s\n", error.c_str());
-                return 2;
-            }
+        std::string error;
+        if (!WindowCoastOptions(arguments, coast, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
         }
         CoastToOpenAtStart = coast;
     }
