@@ -106,6 +106,13 @@ bool OpenCoastInWindow(const CoastOptions &options, std::string &error)
     return true;
 }
 
+void CloseWindowCoast()
+{
+    if (ChartCoast == shown.chart.get())
+        ChartCoast = nullptr;
+    shown = {};
+}
+
 void OpenCoastOrShowError(const CoastOptions &options)
 {
     std::string error;

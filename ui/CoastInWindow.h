@@ -22,5 +22,9 @@ void OpenCoastOrShowError(const CoastOptions &options);
 void OpenDroppedCoast(const std::string &path);
 void ChooseAndOpenCoast();
 
+// Forgets the coast read from a file: the chart and the model are the built-in coast's again.
+// The window does this as it goes, so the coast is not left to a window built after it.
+void CloseWindowCoast();
+
 // The coast the command line asked for, opened when the window is first shown.
 extern std::optional<CoastOptions> CoastToOpenAtStart;

@@ -43,8 +43,10 @@ TForm1::TForm1()
 
 TForm1::~TForm1()
 {
-    if (Form1 == this)
+    if (Form1 == this) {
+        CloseWindowCoast();
         Form1 = nullptr;
+    }
     if (ChartCanvas == Canvas)
         ChartCanvas = nullptr;
 }

@@ -118,6 +118,12 @@ class StartUpTest : public QObject
             << QStringList{"--frobnicate"} << 2 << QString() << "'--frobnicate'";
         QTest::newRow("option without its value")
             << QStringList{"--coast"} << 2 << QString() << "'--coast'";
+        // A coast option's value is read before any window or file: a wrong one ends the start.
+        QTest::newRow("coast option with a bad value")
+            << QStringList{"--coast", "bay.geojson", "--fetch", "far"} << 2 << QString()
+            << "--fetch: 'far'";
+        QTest::newRow("sea side neither left nor right")
+            << QStringList{"bay.geojson", "--sea-side=up"} << 2 << QString() << "--sea-side";
     }
     void commandLineAnsweredWithoutAWindow()
     {

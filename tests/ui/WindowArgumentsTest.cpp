@@ -118,6 +118,45 @@ class WindowArgumentsTest : public QObject
         QCOMPARE(seen, options);
     }
 
+    // The coast options' values read as the window reads the coast with them; a wrong value is
+    // one line naming the program and the option.
+    void coastOptionsRead()
+    {
+        CoastOptions coast;
+        std::string error;
+        QVERIFY2(
+            WindowCoastOptions(ParseWindowArguments({"--coast", "bay.gpkg", "--layer", "shore",
+                                                     "--bbox=-6,49,-5,50", "--sea-side", "left",
+                                                     "--fetch", "0", "--spread", "15"}),
+                               coast, error),
+            error.c_str());
+        QCOMPARE(coast.read.path, std::string("bay.gpkg"));
+        QCOMPARE(coast.read.layer, std::string("shore"));
+        QVERIFY(coast.read.bbox.has_value());
+        QCOMPARE((*coast.read.bbox)[0], -6.0);
+        QCOMPARE((*coast.read.bbox)[3], 50.0);
+        QVERIFY(coast.read.seaSide == SeaSide::Left);
+        QCOMPARE(coast.shelter.fetchKm, 0.0);
+        QCOMPARE(coast.shelter.spreadDegrees, 15.0);
+
+        QVERIFY2(WindowCoastOptions(ParseWindowArguments({"bay.kml"}), coast, error),
+                 error.c_str());
+        QCOMPARE(coast.read.path, std::string("bay.kml"));
+        QVERIFY(coast.read.layer.empty());
+        QVERIFY(coast.shelter.fetchKm > 0);
+
+        for (const Arguments &bad :
+             {Arguments{"bay.kml", "--fetch", "far"}, Arguments{"bay.kml", "--bbox", "5,49,-5,50"},
+              Arguments{"bay.kml", "--spread", "-3"}}) {
+            error.clear();
+            QVERIFY(!WindowCoastOptions(ParseWindowArguments(bad), coast, error));
+            const QString line = QString::fromStdString(error);
+            QVERIFY2(line.startsWith("swellchart: " + QString::fromStdString(bad[1])),
+                     qPrintable(line));
+            QVERIFY(!line.contains('\n'));
+        }
+    }
+
     void helpAndVersionTexts()
     {
         const QString help = QString::fromStdString(WindowHelpText());
