@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Opens a coast file in the real window, on a private X server under a window manager (openbox),
+# as `swellchart FILE`: the window's caption names the file; End on the height slider and then
+# the arrow keys on the direction slider colour the coast, and the pixel at a segment's point
+# has the colour `swellchart-cli table --coast FILE` gives that segment for the sliders' swell.
+#
+# usage: coast-e2e.sh PROGRAM CLI SEGMENT-POINTS COAST-FILE CLOSE-WINDOW-HELPER OUTPUT-DIR
+#
+# SEGMENT-POINTS tells the slider's range and where the window draws each segment's point.
+# OUTPUT-DIR receives a screenshot of the client area after each step and e2e_coast.log.
+set -euo pipefail
+
+readonly E2E_NAME=e2e_coast
+readonly OUTER_SIZE="845x639"
+readonly FIT_LIMIT=10 # seconds for the window to reach its size under the window manager
+readonly HEIGHT=30    # the sea height at the height slider's end
+readonly STEPS=10     # presses of the right arrow on the direction slider
+
+if [ $# -ne 6 ]; then
+    echo "usage: coast-e2e.sh PROGRAM CLI SEGMENT-POINTS COAST-FILE CLOSE-WINDOW-HELPER" \
+        "OUTPUT-DIR" >&2
+    exit 2
+fi
+readonly program=$1 cli=$2 segment_points=$3 coast=$4 close_helper=$5 output_dir=$6
+WINDOW_TITLE="TORVALE — $(basename "$coast")"
+readonly WINDOW_TITLE
+
+# shellcheck source=tests/e2e/x-session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+
+compass() { echo $(((($1 % 360) + 360) % 360)); }
+
+# segment_colour DIRECTION SEGMENT: the colour swellchart-cli gives the segment at that swell
+# direction and the height, as "r,g,b".
+segment_colour() {
+    local hex
+    hex=$("$cli" table --coast "$coast" --direction "$1" --height "$HEIGHT" 2>/dev/null | awk -F, -v want="$2" '
+        NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; next }
+        $column["segment"] == want { print $column["colour"] }') ||
+        die "swellchart-cli table --coast failed for direction $1"
+    [[ $hex =~ ^#[0-9a-fA-F]{6}$ ]] || die "no colour for segment $2 at direction $1: '$hex'"
+    printf '%d,%d,%d\n' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}"
+}
+
+frame_fits() {
+    local extents left right top bottom
+    extents=$(timeout "$X_CALL_LIMIT" xprop -id "$window_id" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p')
+    [ -n "$extents" ] || return 1
+    read -r left right top bottom <<<"$extents"
+    read_absolute_client_geometry
+    [ "$((client_width + left + right))x$((client_height + top + bottom))" = "$OUTER_SIZE" ]
+}
+
+keys() { timeout "$X_CALL_LIMIT" xdotool key --delay 40 "$@" || die "xdotool could not press $*"; }
+
+# The segment's point in the colour the table gives it, and the arrow's hub white.
+coloured() {
+    expect_colour "segment $segment at swell $1" "$x" "$y" "$2" 0
+}
+
+main() {
+    require_tools
+    [ -x "$cli" ] || die "swellchart-cli not found or not executable: $cli"
+    [ -x "$segment_points" ] || die "segment-points helper not found: $segment_points"
+    require_file "coast file" "$coast"
+
+    local points range_min range_max first second candidate cx cy c1 c2
+    points=$("$segment_points" "$coast") || die "the segment-points helper failed on $coast"
+    read -r _ range_min range_max <<<"$(head -n 1 <<<"$points")"
+    # The slider opens at the middle of its range; the right arrow turns the swell clockwise.
+    first=$(compass $(((range_min + range_max) / 2)))
+    second=$(compass $(((range_min + range_max) / 2 + STEPS)))
+
+    # The longest segment standing alone on the chart whose colour the turn changes; failing
+    # that, the longest.
+    segment=""
+    while read -r candidate cx cy; do
+        c1=$(segment_colour "$first" "$candidate")
+        c2=$(segment_colour "$second" "$candidate")
+        if [ -z "$segment" ] || [ "$c1" != "$c2" ]; then
+            segment=$candidate x=$cx y=$cy colour_first=$c1 colour_second=$c2
+            [ "$c1" = "$c2" ] || break
+        fi
+    done < <(tail -n +2 <<<"$points" | head -n 20)
+    [ -n "$segment" ] || die "no segment of $coast stands alone on the chart"
+    say "segment $segment at client ($x,$y): rgb($colour_first) at $first," \
+        "rgb($colour_second) at $second"
+
+    start_display
+    start_window_manager
+    start_program "$coast"
+    # The window is found only under the caption naming the file.
+    wait_window
+    poll "$FIT_LIMIT" frame_fits || die "the window did not reach $OUTER_SIZE under openbox"
+
+    keys Tab Tab Tab Tab End # from the largest-height box on to the height slider
+    settle coast-height-end coloured "$first" "$colour_first"
+    keys Tab
+    for _ in $(seq "$STEPS"); do keys Right; done
+    settle coast-direction-turned coloured "$second" "$colour_second"
+    close_window
+
+    finish
+}
+
+main

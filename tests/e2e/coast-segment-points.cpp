@@ -1,0 +1,79 @@
+// Prints where the window draws a coast file, for the real-window test to look at: first
+// "range MIN MAX", the direction slider's ends, then "SEGMENT X Y" (client pixels) for each
+// segment whose point no other segment's coloured stroke comes near, the longest on screen first.
+//
+// usage: coast-segment-points COAST-FILE
+
+#include "ChartArea.h"
+#include "CoastRun.h"
+#include "DirectionRange.h"
+#include "LoadedChart.h"
+#include "SegmentDistance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// No other segment's line comes this near the point: its 5-pixel stroke covers half that.
+constexpr double Clear = 5;
+// The point lies on its own segment's line up to rounding to whole pixels.
+constexpr double OnItsLine = 1.5;
+
+double PixelLength(const LoadedChart &chart, std::size_t i)
+{
+    return std::hypot(chart.to[i].x - chart.from[i].x, chart.to[i].y - chart.from[i].y);
+}
+
+bool StandsAlone(const LoadedChart &chart, std::size_t segment)
+{
+    const CoastPoint point = chart.points[segment];
+    if (SquaredDistanceToSegment(point.x, point.y, chart.from[segment], chart.to[segment]) >
+        OnItsLine * OnItsLine)
+        return false;
+    for (std::size_t i = 0; i < chart.from.size(); ++i)
+        if (i != segment &&
+            SquaredDistanceToSegment(point.x, point.y, chart.from[i], chart.to[i]) <= Clear * Clear)
+            return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fputs("usage: coast-segment-points COAST-FILE\n", stderr);
+        return 2;
+    }
+    CoastOptions options;
+    options.read.path = argv[1];
+    CoastRun run;
+    std::string error;
+    std::ostringstream skipped;
+    if (!OpenCoastRun(options, run, error, skipped)) {
+        std::fprintf(stderr, "coast-segment-points: %s\n", error.c_str());
+        return 1;
+    }
+    const LoadedChart chart = LayOutLoadedCoast(run.coast, WindowChartArea());
+
+    std::vector<double> lengths;
+    for (const LoadedSegment &segment : run.coast.segments)
+        lengths.push_back(segment.length);
+    const DirectionRange range = DirectionSliderRange(run.coast.beachBearings, lengths);
+    std::printf("range %d %d\n", range.min, range.max);
+
+    std::vector<std::size_t> alone;
+    for (std::size_t i = 0; i < chart.points.size(); ++i)
+        if (StandsAlone(chart, i))
+            alone.push_back(i);
+    std::stable_sort(alone.begin(), alone.end(), [&chart](std::size_t a, std::size_t b) {
+        return PixelLength(chart, a) > PixelLength(chart, b);
+    });
+    for (const std::size_t i : alone)
+        std::printf("%zu %d %d\n", i, chart.points[i].x, chart.points[i].y);
+    return 0;
+}
