@@ -91,6 +91,7 @@ main() {
     start_window_manager
     start_program "$coast"
     # The window is found only under the caption naming the file.
+    # shellcheck disable=SC2119
     wait_window
     poll "$FIT_LIMIT" frame_fits || die "the window did not reach $OUTER_SIZE under openbox"
 

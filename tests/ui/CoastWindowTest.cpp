@@ -211,6 +211,37 @@ class CoastWindowTest : public QObject
             QVERIFY2(slider.Min < 0, qPrintable(QString::number(slider.Min)));
     }
 
+    // The hub's clearance holds the whole arrow, its rub-out drawn with the widest pen the
+    // colouring leaves, at every direction, and half the coast's 5-pixel stroke beside it: where
+    // no coast lies within the clearance, the arrow and its rub-out never touch the coast.
+    void arrowStaysInsideTheHubClearance()
+    {
+        auto form = BuildWindow();
+        QVERIFY(ShowWindow(*form));
+        QVERIFY(ChartIsEmpty(*form));
+        const LoadedCoast none;
+        LoadedChart chart;
+        chart.coast = &none;
+        chart.hub = {140, 264};
+        ChartCoast = &chart;
+        for (int degrees = 0; degrees < 360; ++degrees) {
+            form->Canvas->Pen.Width = 5;
+            SwellAngle = SwellArrowAngle(degrees);
+            DrawSwellArrow();
+        }
+        ChartCoast = nullptr;
+
+        const QImage &drawing = form->Surface()->Drawing();
+        QCOMPARE(drawing.devicePixelRatio(), 1.0);
+        double farthest = 0;
+        for (int y = 0; y < drawing.height(); ++y)
+            for (int x = 0; x < drawing.width(); ++x)
+                if (qAlpha(drawing.pixel(x, y)) != 0)
+                    farthest = std::max(farthest, std::hypot(x - chart.hub.x, y - chart.hub.y));
+        QVERIFY2(farthest >= 50, qPrintable(QString::number(farthest))); // the long strokes
+        QVERIFY2(farthest <= HubClearance - 3, qPrintable(QString::number(farthest)));
+    }
+
     // Keys on the slider of a coast facing north: down through 0 to 359, and its ends, each
     // shown in the edit box as a compass direction, the model's swell with it.
     void directionAcrossNorthByKeys()
