@@ -1,5 +1,6 @@
 #include "CoastInWindow.h"
 
+#include "BusyCursor.h"
 #include "ChartArea.h"
 #include "CoastChart.h"
 #include "DirectionRange.h"
@@ -86,8 +87,11 @@ bool OpenCoastInWindow(const CoastOptions &options, std::string &error)
 {
     auto run = std::make_unique<CoastRun>();
     std::ostringstream skipped;
-    if (!OpenCoastRun(options, *run, error, skipped))
-        return false;
+    {
+        const BusyCursor busy;
+        if (!OpenCoastRun(options, *run, error, skipped))
+            return false;
+    }
     // Skipped features are a warning, for whoever started the program from a terminal.
     std::cerr << skipped.str();
 
