@@ -6,7 +6,8 @@
 #
 # usage: coast-e2e.sh PROGRAM CLI SEGMENT-POINTS COAST-FILE CLOSE-WINDOW-HELPER OUTPUT-DIR
 #
-# SEGMENT-POINTS tells the slider's range and where the window draws each segment's point.
+# SEGMENT-POINTS tells the direction slider's range and which segments' points no other segment
+# comes near; the table tells where the window draws them.
 # OUTPUT-DIR receives a screenshot of the client area after each step and e2e_coast.log.
 set -euo pipefail
 
@@ -30,16 +31,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 
 compass() { echo $(((($1 % 360) + 360) % 360)); }
 
-# segment_colour DIRECTION SEGMENT: the colour swellchart-cli gives the segment at that swell
-# direction and the height, as "r,g,b".
-segment_colour() {
-    local hex
-    hex=$("$cli" table --coast "$coast" --direction "$1" --height "$HEIGHT" 2>/dev/null | awk -F, -v want="$2" '
+# segment_row DIRECTION SEGMENT: what swellchart-cli tells of the segment at that swell direction
+# and the height: its colour as "r,g,b", and where the window draws its point, "X Y".
+segment_row() {
+    local row hex x y
+    row=$("$cli" table --coast "$coast" --direction "$1" --height "$HEIGHT" 2>/dev/null | awk -F, -v want="$2" '
         NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; next }
-        $column["segment"] == want { print $column["colour"] }') ||
+        $column["segment"] == want { print $column["colour"], $column["x"], $column["y"] }') ||
         die "swellchart-cli table --coast failed for direction $1"
-    [[ $hex =~ ^#[0-9a-fA-F]{6}$ ]] || die "no colour for segment $2 at direction $1: '$hex'"
-    printf '%d,%d,%d\n' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}"
+    read -r hex x y <<<"$row"
+    if ! [[ $hex =~ ^#[0-9a-fA-F]{6}$ && $x =~ ^[0-9]+$ && $y =~ ^[0-9]+$ ]]; then
+        die "no colour and point for segment $2 at direction $1: '$row'"
+    fi
+    printf '%d,%d,%d %d %d\n' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}" "$x" "$y"
 }
 
 frame_fits() {
@@ -65,7 +69,7 @@ main() {
     [ -x "$segment_points" ] || die "segment-points helper not found: $segment_points"
     require_file "coast file" "$coast"
 
-    local points range_min range_max first second candidate cx cy c1 c2
+    local points range_min range_max first second candidate cx cy tx ty c1 c2
     points=$("$segment_points" "$coast") || die "the segment-points helper failed on $coast"
     read -r _ range_min range_max <<<"$(head -n 1 <<<"$points")"
     # The slider opens at the middle of its range; the right arrow turns the swell clockwise.
@@ -73,13 +77,15 @@ main() {
     second=$(compass $(((range_min + range_max) / 2 + STEPS)))
 
     # The longest segment standing alone on the chart whose colour the turn changes; failing
-    # that, the longest.
+    # that, the longest. The table tells the same point as the helper.
     segment=""
     while read -r candidate cx cy; do
-        c1=$(segment_colour "$first" "$candidate")
-        c2=$(segment_colour "$second" "$candidate")
+        read -r c1 tx ty <<<"$(segment_row "$first" "$candidate")"
+        read -r c2 _ _ <<<"$(segment_row "$second" "$candidate")"
+        [ "$tx $ty" = "$cx $cy" ] ||
+            die "segment $candidate: the table puts its point at ($tx,$ty), the helper at ($cx,$cy)"
         if [ -z "$segment" ] || [ "$c1" != "$c2" ]; then
-            segment=$candidate x=$cx y=$cy colour_first=$c1 colour_second=$c2
+            segment=$candidate x=$tx y=$ty colour_first=$c1 colour_second=$c2
             [ "$c1" = "$c2" ] || break
         fi
     done < <(tail -n +2 <<<"$points" | head -n 20)
