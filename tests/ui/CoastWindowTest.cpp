@@ -1,12 +1,12 @@
 #include "CoastChart.h"
 #include "CoastInWindow.h"
+#include "CoastWindowFixture.h"
 #include "DirectionRange.h"
 #include "FormSurface.h"
 #include "LoadedChart.h"
 #include "NumberText.h"
 #include "TApplication.h"
 #include "WindowArguments.h"
-#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -20,31 +20,6 @@
 #include <sstream>
 
 namespace {
-
-std::string TestCoast(const QString &name)
-{
-    return std::string(SWELL_TEST_COASTS) + "/" + name.toStdString();
-}
-
-QString Utf8(const std::string &text)
-{
-    return QString::fromUtf8(text.c_str());
-}
-
-CoastOptions ReadWhole(const std::string &path)
-{
-    CoastOptions options;
-    options.read.path = path;
-    return options;
-}
-
-// The same coast read again apart from the window, for what the window should show of it.
-bool ReadApart(const CoastOptions &options, CoastRun &run)
-{
-    std::string error;
-    std::ostringstream skipped;
-    return OpenCoastRun(options, run, error, skipped);
-}
 
 // The way the coast faces on the whole: the mean of its beach bearings weighted by the segments'
 // lengths, taken round the circle, to the nearest whole degree in 0 to 359.
@@ -115,31 +90,6 @@ QString CliWords(const std::string &path)
         return {};
     return said.mid(prefix.size()).chopped(1);
 }
-
-// What a look at the window shows of a coast: its caption, the direction slider, the edit boxes
-// and the chart.
-struct WindowLook
-{
-    std::string caption;
-    int min, max, position;
-    std::string direction, height, largest;
-    QImage chart;
-    const CoastRun *coast;
-
-    static WindowLook Of(const TForm1 &form)
-    {
-        const TTrackBar &slider = *form.TrackBarWindDirection;
-        return {form.Caption,
-                slider.Min,
-                slider.Max,
-                slider.Position,
-                form.EditBoxSwellDirection->Text,
-                form.EditBoxWaveHeight->Text,
-                form.EditBoxMaxAmp->Text,
-                ChartOverNavy(form),
-                WindowCoast()};
-    }
-};
 
 } // namespace
 

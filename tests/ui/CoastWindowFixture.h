@@ -1,0 +1,60 @@
+#pragma once
+#include "CoastInWindow.h"
+#include "WindowFixture.h"
+
+#include <QString>
+
+#include <sstream>
+#include <string>
+
+// Helpers the tests of a coast read from a file in the window share.
+
+inline std::string TestCoast(const QString &name)
+{
+    return std::string(SWELL_TEST_COASTS) + "/" + name.toStdString();
+}
+
+inline QString Utf8(const std::string &text)
+{
+    return QString::fromUtf8(text.c_str());
+}
+
+inline CoastOptions ReadWhole(const std::string &path)
+{
+    CoastOptions options;
+    options.read.path = path;
+    return options;
+}
+
+// The same coast read again apart from the window, for what the window should show of it.
+inline bool ReadApart(const CoastOptions &options, CoastRun &run)
+{
+    std::string error;
+    std::ostringstream skipped;
+    return OpenCoastRun(options, run, error, skipped);
+}
+
+// What a look at the window shows of a coast: its caption, the direction slider, the edit boxes
+// and the chart.
+struct WindowLook
+{
+    std::string caption;
+    int min, max, position;
+    std::string direction, height, largest;
+    QImage chart;
+    const CoastRun *coast;
+
+    static WindowLook Of(const TForm1 &form)
+    {
+        const TTrackBar &slider = *form.TrackBarWindDirection;
+        return {form.Caption,
+                slider.Min,
+                slider.Max,
+                slider.Position,
+                form.EditBoxSwellDirection->Text,
+                form.EditBoxWaveHeight->Text,
+                form.EditBoxMaxAmp->Text,
+                ChartOverNavy(form),
+                WindowCoast()};
+    }
+};
