@@ -5,6 +5,7 @@
 #include "CoastChart.h"
 #include "DirectionRange.h"
 #include "Exception.h"
+#include "FileChooser.h"
 #include "LoadedChart.h"
 #include "NumberText.h"
 #include "TApplication.h"
@@ -63,18 +64,19 @@ CoastOptions ReadAsShown(const std::string &path)
     return options;
 }
 
-#if 0 // HOOKS
 const std::vector<FileType> &CoastFileTypes()
 {
     static const std::vector<FileType> types = {
-        {"GeoJSON", {"*.geojson", "*.json"}}, {"GeoPackage", {"*.gpkg"}},
-        {"Shapefile", {"*.shp"}},             {"KML", {"*.kml", "*.kmz"}},
-        {"GML", {"*.gml"}},                   {"FlatGeobuf", {"*.fgb"}},
+        {"GeoJSON", {"*.geojson", "*.json"}},
+        {"GeoPackage", {"*.gpkg"}},
+        {"Shapefile", {"*.shp"}},
+        {"KML", {"*.kml", "*.kmz"}},
+        {"GML", {"*.gml"}},
+        {"FlatGeobuf", {"*.fgb"}},
         {"GPX", {"*.gpx"}},
     };
     return types;
 }
-#endif
 
 } // namespace
 
@@ -124,6 +126,6 @@ void OpenDroppedCoast(const std::string &path)
 
 void ChooseAndOpenCoast()
 {
-    // HOOKS if (const auto path = ChooseFileToOpen("Open a coastline", CoastFileTypes()))
-    //    OpenDroppedCoast(*path);
+    if (const auto path = ChooseFileToOpen("Open a coastline", CoastFileTypes()))
+        OpenDroppedCoast(*path);
 }
