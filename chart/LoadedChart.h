@@ -20,14 +20,16 @@ struct LoadedChart
     CoastPoint scaleBarAt{}; // the bar's left end
 };
 
-// The coast keeps this many pixels from every edge of the chart area, and off the strip at the
-// area's foot kept for the scale bar and its label.
+// The coast keeps this many pixels from every edge of the chart area, and from the scale bar's
+// strip.
 inline constexpr int ChartMargin = 12;
-inline constexpr int ScaleBarStrip = 24;
 
 // The arrow's reach from its hub, with the widest pen that draws it or rubs it out and a margin:
 // no coast lies within this of the hub.
 inline constexpr int HubClearance = 60;
+
+// The foot of the chart area kept for the scale bar and its label.
+inline constexpr int ScaleBarStrip = 24;
 
 // Where the hub stands when the coast leaves room for it there, as it does on the built-in coast.
 inline constexpr CoastPoint PreferredHub{90, 260};

@@ -64,6 +64,12 @@ class FileDropTest : public QObject
                         Qt::NoModifier);
         QApplication::sendEvent(form->Window()->windowHandle(), &drop);
     }
+    // What the handler was given once the loop has turned after a drop.
+    std::vector<std::string> TakenAfterTheDrop()
+    {
+        QCoreApplication::processEvents();
+        return dropped;
+    }
 
   private slots:
     void init()
@@ -112,7 +118,8 @@ class FileDropTest : public QObject
         QVERIFY(DragOver(*data, at));
         QVERIFY(dropped.empty());
         DropOn(*data, at);
-        QCOMPARE(dropped, std::vector<std::string>{taken.toStdString()});
+        QVERIFY(dropped.empty()); // the drop ends before the file is taken
+        QCOMPARE(TakenAfterTheDrop(), std::vector<std::string>{taken.toStdString()});
         QVERIFY(failures.empty());
     }
 
@@ -123,7 +130,7 @@ class FileDropTest : public QObject
         data->setText("/data/gulf.geojson");
         QVERIFY(DragOver(*data, QPoint(30, 160)));
         DropOn(*data, QPoint(30, 160));
-        QCOMPARE(dropped, std::vector<std::string>{"/data/gulf.geojson"});
+        QCOMPARE(TakenAfterTheDrop(), std::vector<std::string>{"/data/gulf.geojson"});
         QCOMPARE(static_cast<QLineEdit *>(edit->Widget())->text(), QString());
 
         // Without a handler the window takes no file, and the edit box has its own way with it.
@@ -131,7 +138,7 @@ class FileDropTest : public QObject
         QVERIFY(DragOver(*data, QPoint(30, 160)));
         DropOn(*data, QPoint(30, 160));
         QCOMPARE(static_cast<QLineEdit *>(edit->Widget())->text(), QString("/data/gulf.geojson"));
-        QCOMPARE(dropped, std::vector<std::string>{"/data/gulf.geojson"});
+        QCOMPARE(TakenAfterTheDrop(), std::vector<std::string>{"/data/gulf.geojson"});
     }
 
     void dragWithoutLocalFileIsRefused_data()
@@ -146,7 +153,7 @@ class FileDropTest : public QObject
         const auto data = Carrying({}, addresses);
         QVERIFY(!DragOver(*data, QPoint(20, 20)));
         DropOn(*data, QPoint(20, 20));
-        QVERIFY(dropped.empty());
+        QVERIFY(TakenAfterTheDrop().empty());
     }
 
     void webAddressBeforeAFileLeavesTheFile()
@@ -154,7 +161,7 @@ class FileDropTest : public QObject
         const auto data = Carrying({"/data/bay.shp"}, {"https://example.org/coast.geojson"});
         QVERIFY(DragOver(*data, QPoint(20, 20)));
         DropOn(*data, QPoint(20, 20));
-        QCOMPARE(dropped, std::vector<std::string>{"/data/bay.shp"});
+        QCOMPARE(TakenAfterTheDrop(), std::vector<std::string>{"/data/bay.shp"});
     }
 
     void windowWithoutHandlerTakesNoDrop()
@@ -163,14 +170,24 @@ class FileDropTest : public QObject
         const auto data = Carrying({"/data/bay.shp"});
         QVERIFY(!DragOver(*data, QPoint(20, 20)));
         DropOn(*data, QPoint(20, 20));
-        QVERIFY(dropped.empty());
+        QVERIFY(TakenAfterTheDrop().empty());
         QVERIFY(failures.empty());
 
         // Set again, the next drag is let in.
         form->FileDropped = [this](const std::string &path) { dropped.push_back(path); };
         QVERIFY(DragOver(*data, QPoint(20, 20)));
         DropOn(*data, QPoint(20, 20));
-        QCOMPARE(dropped, std::vector<std::string>{"/data/bay.shp"});
+        QCOMPARE(TakenAfterTheDrop(), std::vector<std::string>{"/data/bay.shp"});
+    }
+
+    void windowGoneBeforeTheLoopTurnsTakesNothing()
+    {
+        const auto data = Carrying({"/data/bay.shp"});
+        QVERIFY(DragOver(*data, QPoint(20, 20)));
+        DropOn(*data, QPoint(20, 20));
+        form.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(dropped.empty());
     }
 
     void handlerErrorGoesToHandlerFailed()
@@ -179,6 +196,7 @@ class FileDropTest : public QObject
         const auto data = Carrying({"/data/broken.geojson"});
         QVERIFY(DragOver(*data, QPoint(20, 20)));
         DropOn(*data, QPoint(20, 20));
+        QVERIFY(TakenAfterTheDrop().empty());
         QCOMPARE(failures, std::vector<std::string>{"Cannot read /data/broken.geojson"});
         QVERIFY(form->Window()->isVisible());
     }

@@ -36,9 +36,10 @@ class TForm : public TObject
     // time one reads it, never while nobody does.
     std::function<std::string()> SurfaceDescription;
 
-    // Called with the path of a local file dropped on the window. While unset, the window takes
-    // no drops. Of several files dropped at once the first is taken; a drag that carries no
-    // local file is refused at the window's edge (the pointer shows it cannot be dropped).
+    // Called with the path of a local file dropped on the window, once the drop is over (so
+    // the program it was dragged from is not kept waiting). While unset, the window takes no
+    // drops. Of several files dropped at once the first is taken; a drag that carries no local
+    // file is refused at the window's edge (the pointer shows it cannot be dropped).
     std::function<void(const std::string &path)> FileDropped;
     // Runs action when the key sequence (Qt's portable text, e.g. "Ctrl+O") is pressed while the
     // window or any of its controls has the focus. Throws an Exception for a text that names no

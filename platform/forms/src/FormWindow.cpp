@@ -211,9 +211,17 @@ void FormWindow::dragMoveEvent(QDragMoveEvent *event)
     WelcomeFile(event);
 }
 
+// The file is taken once the drop is over: the program it came from waits for the drop to end,
+// and opening a file can take a while or bring up a message box.
 void FormWindow::dropEvent(QDropEvent *event)
 {
     const QString path = WelcomeFile(event);
-    if (!path.isEmpty() && FileDropped)
-        FileDropped(path);
+    if (!path.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, path] {
+                if (FileDropped)
+                    FileDropped(path);
+            },
+            Qt::QueuedConnection);
 }
