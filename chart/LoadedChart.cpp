@@ -7,8 +7,6 @@ const LoadedChart *ChartCoast = nullptr;
 namespace {
 
 constexpr int Margin = 12;
-// The foot of the chart area kept for the scale bar and its label.
-constexpr int ScaleBarStrip = 24;
 // Each try that finds no place for the hub fits the coast this much smaller.
 constexpr double ShrinkStep = 1.25;
 constexpr int ShrinkTries = 16;

@@ -24,6 +24,9 @@ struct LoadedChart
 // no coast lies within this of the hub.
 inline constexpr int HubClearance = 60;
 
+// The foot of the chart area kept for the scale bar and its label.
+inline constexpr int ScaleBarStrip = 24;
+
 // Where the hub stands when the coast leaves room for it there, as it does on the built-in coast.
 inline constexpr CoastPoint PreferredHub{90, 260};
 

@@ -86,12 +86,10 @@ void DrawScaleBar(TCanvas &canvas, const LoadedChart &chart)
         canvas.MoveTo(x, left.y - ScaleBarTick);
         canvas.LineTo(x, left.y + ScaleBarTick);
     }
-#if 0 // HOOKS
     canvas.Font = {.Name = "MS Sans Serif", .PixelHeight = 11, .Bold = false, .Color = clWhite};
     canvas.Brush.Color = clNavy;
     const std::string &label = chart.scaleBar.label;
     canvas.TextOut(right + 2 * ScaleBarTick, left.y - canvas.TextHeight(label) / 2, label);
-#endif
 }
 
 } // namespace

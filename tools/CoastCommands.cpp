@@ -1,8 +1,10 @@
 #include "CoastCommands.h"
 
+#include "ChartArea.h"
 #include "CoastRunOutput.h"
 #include "CoastSweep.h"
 #include "CoastSweepPicture.h"
+#include "LoadedChart.h"
 #include "NumberOption.h"
 #include "OffscreenGui.h"
 #include "PictureOutput.h"
@@ -68,7 +70,9 @@ CliResult RunCoastTable(const CoastChoice &coast, double direction, double heigh
     CommandCoast prepared(coast);
     if (!prepared.loaded)
         return prepared.failure;
-    WriteCoastTable(prepared.run, direction, height, out);
+    // Where the window draws each segment's point, so a row can be found on its picture.
+    const LoadedChart chart = LayOutLoadedCoast(prepared.run.coast, WindowChartArea());
+    WriteCoastTable(prepared.run, direction, height, out, chart.points);
     return TableWritten(out);
 }
 

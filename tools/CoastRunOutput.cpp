@@ -27,11 +27,14 @@ void Report(const ProgressReport &progress, const char *what, std::size_t done, 
 
 } // namespace
 
-void WriteCoastTable(CoastRun &run, double direction, double height, std::ostream &out)
+void WriteCoastTable(CoastRun &run, double direction, double height, std::ostream &out,
+                     std::span<const CoastPoint> chartPoints)
 {
     run.Evaluate(direction, height);
     const LoadedCoast &coast = run.coast;
-    out << "segment,lon,lat,bearing,offset,height,level,colour,sheltered\n";
+    const bool withChart = chartPoints.size() == coast.size();
+    out << "segment,lon,lat,bearing,offset,height,level,colour,sheltered"
+        << (withChart ? ",x,y\n" : "\n");
     for (std::size_t i = 0; i < coast.size(); ++i) {
         const double shore = coast.shoreHeights[i];
         out << i << ',' << ShortestText(coast.segments[i].point.lon) << ','
@@ -39,7 +42,10 @@ void WriteCoastTable(CoastRun &run, double direction, double height, std::ostrea
             << ShortestText(coast.beachBearings[i]) << ',' << ShortestText(coast.bearingOffsets[i])
             << ',' << ShortestText(shore) << ',' << static_cast<std::int32_t>(shore) << ','
             << ColourText(SegmentColour(coast.maxShoreHeight, shore)) << ','
-            << ShortestText(coast.sheltered[i]) << '\n';
+            << ShortestText(coast.sheltered[i]);
+        if (withChart)
+            out << ',' << chartPoints[i].x << ',' << chartPoints[i].y;
+        out << '\n';
     }
 }
 

@@ -1,14 +1,18 @@
 #pragma once
+#include "CoastModel.h"
 #include "CoastRun.h"
 #include "ShelterSettings.h"
 #include "SwellWindows.h"
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
-// One CSV row per segment: segment,lon,lat,bearing,offset,height,level,colour,sheltered.
-void WriteCoastTable(CoastRun &run, double direction, double height, std::ostream &out);
+// One CSV row per segment: segment,lon,lat,bearing,offset,height,level,colour,sheltered, and x,y
+// when chartPoints holds a point for every segment (where the window draws it, client pixels).
+void WriteCoastTable(CoastRun &run, double direction, double height, std::ostream &out,
+                     std::span<const CoastPoint> chartPoints = {});
 
 // Every segment's swell window: segment,lon,lat,bearing,open.
 std::vector<OpenDirections> SwellWindowsOf(CoastRun &run, const ProgressReport &progress = {});

@@ -9,37 +9,57 @@ namespace {
 // The densities a picture is made at.
 constexpr NumberRange Scales{1, 2};
 
+// Compass directions as the table takes them; the built-in coast's slider is checked once the
+// options are read, and a coast file's once its slider's range is known.
+constexpr NumberRange Compass{0, 359};
+
+CliOption DirectionOption(RenderOptions &options)
+{
+    CliOption option = WholeNumberOption(
+        "direction", "DEG",
+        "swell direction: on the built-in coast a whole number from 180 to 300; with --coast a "
+        "whole compass direction within the coast's slider range (default there: the way the "
+        "coast faces)",
+        Compass, options.direction);
+    option.read = [read = std::move(option.read), &options](const QString &value) {
+        options.directionGiven = true;
+        return read(value);
+    };
+    return option;
+}
+
 CliOptions RenderOptionList(RenderOptions &options)
 {
-    return {
+    CliOptions list{
         PictureOutputOption("the picture to write: .png, .jpg or .jpeg, or - for standard output",
                             options.output, "give the picture file to write"),
-        WholeNumberOption("direction", "DEG", "swell direction, {range}",
-                          {WindDirectionSlider.Min, WindDirectionSlider.Max}, options.direction),
+        DirectionOption(options),
         WholeNumberOption("height", "H", "wave height at sea, {range}",
                           {WaveHeightSlider.Min, WaveHeightSlider.Max}, options.height),
         FlagOption("plot", "click \"plot beach bearings\" before moving the sliders", options.plot),
         WholeNumberOption("scale", "N", "1, or 2 for a high-density picture twice the size", Scales,
                           options.scale),
-        {QStringLiteral("coast"),
-         QStringLiteral("FILE"),
-         "not yet: render draws the built-in coast (sweep, table, swell-window and export take "
-         "--coast)",
-         [](const QString &) -> std::string {
-             return "--coast: render does not draw a coast file yet; sweep --coast --output "
-                    "FILE.png or export --coast draw one";
-         },
-         {}},
     };
+    Append(list, CoastOptionList(options.coast));
+    return list;
 }
 
 CliResult RunRender(const RenderOptions &options, std::ostream &)
 {
+    if (const std::string misuse = options.coast.Misuse(); !misuse.empty())
+        return CliFailure(ExitBadUsage, misuse);
+    const NumberRange slider{WindDirectionSlider.Min, WindDirectionSlider.Max};
+    if (!options.coast.Loaded() &&
+        (options.direction < slider.lowest || options.direction > slider.highest))
+        return CliFailure(ExitBadUsage, "--direction: '" + std::to_string(options.direction) +
+                                            "' is not in the range " + RangeText(slider));
+
     const WindowPictureResult result = SaveWindowPicture(options);
     switch (result.outcome) {
     case WindowPictureResult::Outcome::Saved:
         return {};
     case WindowPictureResult::Outcome::NotWritten:
+    case WindowPictureResult::Outcome::BadCoast:
         return CliFailure(ExitBadUsage, result.error);
     case WindowPictureResult::Outcome::Failed:
         break;
@@ -50,8 +70,9 @@ CliResult RunRender(const RenderOptions &options, std::ostream &)
 const CliCommandLine<RenderOptions> RenderCommandLine{
     .name = "render",
     .description = "Opens the window without a display, works its controls as a user would and "
-                   "saves what its client area then shows as a picture: first \"plot beach "
-                   "bearings\" (with --plot), then the height slider, then the direction slider.",
+                   "saves what its client area then shows as a picture: first the coast file "
+                   "(with --coast), then \"plot beach bearings\" (with --plot), then the height "
+                   "slider, then the direction slider.",
     .options = RenderOptionList,
     .work = RunRender,
 };

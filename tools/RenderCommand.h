@@ -1,4 +1,5 @@
 #pragma once
+#include "CoastArguments.h"
 #include "CommandLine.h"
 #include "Unit1Layout.h"
 
@@ -12,10 +13,12 @@
 struct RenderOptions
 {
     int direction = WindDirectionSlider.Position; // where the direction slider is moved to
-    int height = WaveHeightSlider.Position;       // where the height slider is moved to
-    bool plot = false;                            // click "plot beach bearings" first
-    int scale = 1;  // device pixels per window pixel: 2 for a high-density picture
-    QString output; // the picture file, or "-" for standard output
+    bool directionGiven = false; // on a coast file, the slider otherwise stays where it faces
+    int height = WaveHeightSlider.Position; // where the height slider is moved to
+    bool plot = false;                      // click "plot beach bearings" first
+    int scale = 1;     // device pixels per window pixel: 2 for a high-density picture
+    QString output;    // the picture file, or "-" for standard output
+    CoastChoice coast; // a coast file to open first, or the built-in coast
 };
 
 // The arguments of `swellchart-cli render`, read into options, a request for help, or an error.
@@ -23,7 +26,8 @@ using RenderArguments = CliArguments<RenderOptions>;
 
 RenderArguments ParseRenderArguments(const QStringList &arguments);
 
-// `swellchart-cli render --output FILE [--direction DEG] [--height H] [--plot] [--scale N]`:
-// the window's client area as a user sees it after working its controls. Creates the process's
+// `swellchart-cli render --output FILE [--direction DEG] [--height H] [--plot] [--scale N]
+// [--coast FILE ...]`: the window's client area as a user sees it after opening the coast file, if
+// any, and working its controls. Creates the process's
 // application object, so it runs once per process.
 int RunRenderCommand(const QStringList &arguments, std::ostream &out, std::ostream &err);

@@ -1,6 +1,8 @@
 #include "WindowPicture.h"
 
 #include "ClientAreaPicture.h"
+#include "CoastInWindow.h"
+#include "DirectionRange.h"
 #include "OffscreenGui.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -10,15 +12,50 @@
 #include <QStyleHints>
 #include <QTimer>
 
+#include <optional>
+#include <string>
+
 namespace {
+
+WindowPictureResult BadCoast(std::string error)
+{
+    return {WindowPictureResult::Outcome::BadCoast, std::move(error)};
+}
+
+// The slider position that shows the compass direction, if the slider reaches it.
+std::optional<int> PositionFor(int direction)
+{
+    const TTrackBar &slider = *Form1->TrackBarWindDirection;
+    for (int position = slider.Min; position <= slider.Max; ++position)
+        if (CompassDegrees(position) == direction)
+            return position;
+    return std::nullopt;
+}
 
 // What a user does once the window is open, and the picture of what they then see.
 WindowPictureResult WorkTheWindow(const RenderOptions &options)
 {
+    int direction = options.direction;
+    if (options.coast.Loaded()) {
+        std::string error;
+        if (!OpenCoastInWindow(options.coast.options, error))
+            return BadCoast(error);
+        const TTrackBar &slider = *Form1->TrackBarWindDirection;
+        direction = slider.Position;
+        if (options.directionGiven) {
+            const std::optional<int> position = PositionFor(options.direction);
+            if (!position)
+                return BadCoast("--direction: " + std::to_string(options.direction) +
+                                " is not on this coast's slider, which runs from " +
+                                std::to_string(CompassDegrees(slider.Min)) + " to " +
+                                std::to_string(CompassDegrees(slider.Max)));
+            direction = *position;
+        }
+    }
     if (options.plot)
         Form1->ButtonPlotBeachAngles->Click();
     Form1->TrackBarWaveHeight->MoveThumbTo(options.height);
-    Form1->TrackBarWindDirection->MoveThumbTo(options.direction);
+    Form1->TrackBarWindDirection->MoveThumbTo(direction);
     Application->ProcessMessages();
 
     WindowPictureResult result;

@@ -1,9 +1,11 @@
 #include "CoastInWindow.h"
 
+#include "BusyCursor.h"
 #include "ChartArea.h"
 #include "CoastChart.h"
 #include "DirectionRange.h"
 #include "Exception.h"
+#include "FileChooser.h"
 #include "LoadedChart.h"
 #include "NumberText.h"
 #include "TApplication.h"
@@ -62,18 +64,19 @@ CoastOptions ReadAsShown(const std::string &path)
     return options;
 }
 
-#if 0 // HOOKS
 const std::vector<FileType> &CoastFileTypes()
 {
     static const std::vector<FileType> types = {
-        {"GeoJSON", {"*.geojson", "*.json"}}, {"GeoPackage", {"*.gpkg"}},
-        {"Shapefile", {"*.shp"}},             {"KML", {"*.kml", "*.kmz"}},
-        {"GML", {"*.gml"}},                   {"FlatGeobuf", {"*.fgb"}},
+        {"GeoJSON", {"*.geojson", "*.json"}},
+        {"GeoPackage", {"*.gpkg"}},
+        {"Shapefile", {"*.shp"}},
+        {"KML", {"*.kml", "*.kmz"}},
+        {"GML", {"*.gml"}},
+        {"FlatGeobuf", {"*.fgb"}},
         {"GPX", {"*.gpx"}},
     };
     return types;
 }
-#endif
 
 } // namespace
 
@@ -86,8 +89,11 @@ bool OpenCoastInWindow(const CoastOptions &options, std::string &error)
 {
     auto run = std::make_unique<CoastRun>();
     std::ostringstream skipped;
-    if (!OpenCoastRun(options, *run, error, skipped))
-        return false;
+    {
+        const BusyCursor busy;
+        if (!OpenCoastRun(options, *run, error, skipped))
+            return false;
+    }
     // Skipped features are a warning, for whoever started the program from a terminal.
     std::cerr << skipped.str();
 
@@ -120,6 +126,6 @@ void OpenDroppedCoast(const std::string &path)
 
 void ChooseAndOpenCoast()
 {
-    // HOOKS if (const auto path = ChooseFileToOpen("Open a coastline", CoastFileTypes()))
-    //    OpenDroppedCoast(*path);
+    if (const auto path = ChooseFileToOpen("Open a coastline", CoastFileTypes()))
+        OpenDroppedCoast(*path);
 }

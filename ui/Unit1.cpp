@@ -39,6 +39,8 @@ TForm1::TForm1()
     ChartCanvas = Canvas;
     HintAt = ShoreHint;
     SurfaceDescription = ChartDescription;
+    FileDropped = OpenDroppedCoast;
+    AddShortcut("Ctrl+O", ChooseAndOpenCoast);
 }
 
 TForm1::~TForm1()

@@ -66,6 +66,34 @@ class HighDensityCanvasTest : public QObject
         QVERIFY2(last >= 60 && last <= 61, qPrintable(QString("ends at %1").arg(last)));
     }
 
+    // The label's box is measured in logical pixels and fills twice as many device pixels each
+    // way, its glyphs drawn at the screen's resolution.
+    void textBoxScalesWithTheScreen()
+    {
+        TCanvas &canvas = *form->Canvas;
+        canvas.Brush.Color = clWhite;
+        canvas.Font.Color = clBlack;
+        canvas.TextOut(10, 20, "25 km");
+        const QRect box(10, 20, canvas.TextWidth("25 km"), canvas.TextHeight("25 km"));
+        const QRect deviceBox(box.topLeft() * 2, box.size() * 2);
+
+        const QImage &drawing = form->Surface()->Drawing();
+        QRect drawn;
+        for (int y = 0; y < drawing.height(); ++y)
+            for (int x = 0; x < drawing.width(); ++x)
+                if (qAlpha(drawing.pixel(x, y)) != 0)
+                    drawn |= QRect(x, y, 1, 1);
+        QCOMPARE(drawn, deviceBox);
+        // Each glyph has strokes of the text colour at the device resolution: a single device
+        // pixel's detail shows somewhere, which a logical-resolution drawing scaled up cannot.
+        bool oddEdge = false;
+        for (int y = deviceBox.top(); y < deviceBox.bottom(); y += 2)
+            for (int x = deviceBox.left(); x < deviceBox.right(); x += 2)
+                oddEdge = oddEdge || drawing.pixel(x, y) != drawing.pixel(x + 1, y) ||
+                          drawing.pixel(x, y) != drawing.pixel(x, y + 1);
+        QVERIFY(oddEdge);
+    }
+
     void rubOutStillRemovesEveryDevicePixel()
     {
         TCanvas &canvas = *form->Canvas;

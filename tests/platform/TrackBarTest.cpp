@@ -101,6 +101,65 @@ class TrackBarTest : public QObject
         QVERIFY(changes.empty());
     }
 
+    // The window's handlers set a new range while the window is open: the slider must look as
+    // one made with that range, say nothing, and step within it.
+    void rangeSetWhileShownLaysOutAnew_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("position");
+        QTest::newRow("negative Min") << -15 << 105 << 40;
+        QTest::newRow("below the old range") << 20 << 140 << 140;
+        QTest::newRow("inside the old range") << 200 << 220 << 200;
+        QTest::newRow("above the old range") << 350 << 500 << 420;
+    }
+    void rangeSetWhileShownLaysOutAnew()
+    {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, position);
+        Slider()->clearFocus();
+        const QImage before = Slider()->grab().toImage();
+        trackBar->Min = min;
+        trackBar->Max = max;
+        trackBar->Position = position;
+        QCoreApplication::processEvents();
+        QCOMPARE(int(trackBar->Min), min);
+        QCOMPARE(int(trackBar->Max), max);
+        QCOMPARE(int(trackBar->Position), position);
+        QVERIFY(changes.empty());
+        const QImage shown = Slider()->grab().toImage();
+        QVERIFY(shown != before);
+
+        // A slider given this range before its window opened.
+        TForm other;
+        auto created = std::make_unique<TTrackBar>(other);
+        TTrackBar *fresh = created.get();
+        other.AddControl(std::move(created));
+        fresh->SetBounds(10, 10, 273, 45);
+        fresh->Min = min;
+        fresh->Max = max;
+        fresh->Position = position;
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(other.Window()));
+        fresh->Widget()->clearFocus();
+        QCOMPARE(shown, fresh->Widget()->grab().toImage());
+
+        // Keys step within the new range.
+        QTest::keyClick(Slider(), Qt::Key_Home);
+        QCOMPARE(int(trackBar->Position), min);
+        QTest::keyClick(Slider(), Qt::Key_Left);
+        QCOMPARE(int(trackBar->Position), min);
+        QTest::keyClick(Slider(), Qt::Key_PageUp);
+        QCOMPARE(int(trackBar->Position), min + 2);
+        QTest::keyClick(Slider(), Qt::Key_End);
+        QCOMPARE(int(trackBar->Position), max);
+        QTest::keyClick(Slider(), Qt::Key_Right);
+        QCOMPARE(int(trackBar->Position), max);
+        QCOMPARE(changes,
+                 (std::vector<int>{min, min, min, min, min + 2, min + 2, max, max, max, max}));
+    }
+
     void keyPressGivesStepThenEnd_data()
     {
         QTest::addColumn<int>("start");

@@ -135,10 +135,18 @@ void CoastBadInputProcessTest::refusedWithOneLine_data()
     QTest::newRow("export without an output")
         << "coast.geojson" << Shore << QStringList{"export", "--coast", "{coast}"} << "--output"
         << "";
-    QTest::newRow("render with a coast")
+    QTest::newRow("render of a broken file")
+        << "coast.geojson" << QByteArray("{")
+        << QStringList{"render", "--coast", "{coast}", "--output", "{dir}/window.png"}
+        << "coast.geojson"
+        << "";
+    // The coast faces south-east: its slider runs round south, nowhere near north.
+    QTest::newRow("render with a direction off the coast's slider")
         << "coast.geojson" << Shore
-        << QStringList{"render", "--coast", "{coast}", "--output", "{dir}/window.png"} << "--coast"
-        << "does not draw a coast file";
+        << QStringList{"render", "--coast",  "{coast}",         "--direction",
+                       "0",      "--output", "{dir}/window.png"}
+        << "--direction"
+        << "is not on this coast's slider";
 }
 
 void CoastBadInputProcessTest::refusedWithOneLine()
@@ -180,10 +188,10 @@ void CoastBadInputProcessTest::goodRunsWriteOnlyTheirOutput_data()
     QTest::addColumn<QString>("firstLine"); // of stdout, or the file written in the folder
     const QStringList coast{"--coast", Monterey};
     QTest::newRow("table") << (QStringList{"table", "--direction", "300", "--height", "20"} + coast)
-                           << "segment,lon,lat,bearing,offset,height,level,colour,sheltered";
+                           << "segment,lon,lat,bearing,offset,height,level,colour,sheltered,x,y";
     QTest::newRow("table with spread and box")
         << (QStringList{"table", "--spread", "15", "--bbox", "-121.95,36.55,-121.8,36.66"} + coast)
-        << "segment,lon,lat,bearing,offset,height,level,colour,sheltered";
+        << "segment,lon,lat,bearing,offset,height,level,colour,sheltered,x,y";
     QTest::newRow("swell-window") << (QStringList{"swell-window", "--fetch", "20"} + coast)
                                   << "segment,lon,lat,bearing,open";
     QTest::newRow("sweep") << (QStringList{"sweep", "--height", "10"} + coast)

@@ -4,7 +4,9 @@
 // style, which may differ from the ones the pictures were made with though nothing is wrong; the
 // chart on the window's own surface and the heat map's cells and legend bar are drawn by our code
 // alone. When one differs on purpose, run scripts/make-readme-pictures and commit the result.
+#include "ChartArea.h"
 #include "CoastSweepPicture.h"
+#include "LoadedChart.h"
 #include "SweepPicture.h"
 #include "Unit1Layout.h"
 
@@ -33,6 +35,15 @@ QRegion WindowSurfaceWithoutText(QSize clientSize)
         surface -= covered;
     }
     return surface;
+}
+
+// The same with a coast file open: its scale bar's label, at the chart area's foot, is text too.
+QRegion CoastWindowSurfaceWithoutText(QSize clientSize)
+{
+    const PixelBox chart = WindowChartArea();
+    const QRect scaleBarStrip(chart.left, chart.bottom - ScaleBarStrip, chart.right - chart.left,
+                              ScaleBarStrip);
+    return WindowSurfaceWithoutText(clientSize) - scaleBarStrip;
 }
 
 // The heat map's cells and its legend's colour bar.
@@ -67,6 +78,10 @@ const ReadmePicture Pictures[] = {
      {"sweep", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson", "--height",
       "10"},
      MontereySweepCellsAndLegendBar},
+    {"coast-window.png",
+     {"render", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson",
+      "--direction", "300", "--height", "30", "--plot"},
+     CoastWindowSurfaceWithoutText},
 };
 
 // What scripts/make-readme-pictures runs the tool in: no display, no style or theme of the

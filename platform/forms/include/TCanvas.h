@@ -1,9 +1,11 @@
 #pragma once
 #include "Colours.h"
+#include "TFont.h"
 #include "TObject.h"
 
 #include <memory>
 #include <span>
+#include <string>
 
 class FormSurface;
 class LineCoverage;
@@ -16,7 +18,7 @@ struct TPen
     int Width = 1;
 };
 
-// The brush fills ellipses.
+// The brush fills ellipses and the box behind text.
 struct TBrush
 {
     TColor Color = clWhite;
@@ -43,6 +45,8 @@ class TCanvas : public TObject
 
     TPen Pen;
     TBrush Brush;
+    // The font text is drawn in, its colour included.
+    TFont Font;
 
     void MoveTo(int x, int y);
     // A line from the current position to (x, y), both end pixels included; (x, y) then
@@ -58,6 +62,15 @@ class TCanvas : public TObject
     // and y1 to y2 - 1, the figure covers pixels from its left/top corner up to but not
     // including its right/bottom edge.
     void Ellipse(int x1, int y1, int x2, int y2);
+
+    // Draws text in Font with its top-left corner at (x, y), on a box of TextWidth by
+    // TextHeight pixels filled with the brush colour, and touches nothing outside that box: text
+    // drawn again over older text of the same extent leaves no trace of the older one. The text
+    // itself may be smoothed against the box.
+    void TextOut(int x, int y, const std::string &text);
+    // The pixels TextOut covers across and down.
+    int TextWidth(const std::string &text) const;
+    int TextHeight(const std::string &text) const;
 
     int PenX() const { return penX; }
     int PenY() const { return penY; }

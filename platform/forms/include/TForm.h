@@ -36,6 +36,16 @@ class TForm : public TObject
     // time one reads it, never while nobody does.
     std::function<std::string()> SurfaceDescription;
 
+    // Called with the path of a local file dropped on the window, once the drop is over (so
+    // the program it was dragged from is not kept waiting). While unset, the window takes no
+    // drops. Of several files dropped at once the first is taken; a drag that carries no local
+    // file is refused at the window's edge (the pointer shows it cannot be dropped).
+    std::function<void(const std::string &path)> FileDropped;
+    // Runs action when the key sequence (Qt's portable text, e.g. "Ctrl+O") is pressed while the
+    // window or any of its controls has the focus. Throws an Exception for a text that names no
+    // key sequence.
+    void AddShortcut(const std::string &keys, std::function<void()> action);
+
     Property<std::string> Caption;
     Property<TColor> Color;
     // The outer bounds, frame and caption included, in screen pixels.
@@ -85,6 +95,7 @@ class TForm : public TObject
   private:
     void Shown();
     void ReportHandlerError(const std::exception &error);
+    void RaiseGuarded(const std::function<void()> &handler) noexcept;
     void ApplyColours();
     void ArrangeTabOrder();
     TControl *FirstInTabOrder() const;

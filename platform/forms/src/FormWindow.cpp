@@ -3,11 +3,31 @@
 #include "FormSurface.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 
-FormWindow::FormWindow() : surface(new FormSurface(this)) {}
+namespace {
+
+// The first local file a drag carries; empty when it carries none.
+QString FirstLocalFile(const QMimeData *data)
+{
+    if (data && data->hasUrls())
+        for (const QUrl &url : data->urls())
+            if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+                return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+// Drops are always let in at the window; whether one is welcome is asked as each drag arrives.
+FormWindow::FormWindow() : surface(new FormSurface(this))
+{
+    setAcceptDrops(true);
+}
 
 void FormWindow::SetClientExtent(QSize extent)
 {
@@ -140,4 +160,68 @@ void FormWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     if (Closed)
         Closed();
+}
+
+// The local file a drag or drop brings that the window takes; empty when it takes none.
+QString FormWindow::WelcomeFile(QDropEvent *event) const
+{
+    const QString path = TakesDrops && TakesDrops() ? FirstLocalFile(event->mimeData()) : QString();
+    if (path.isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+    return path;
+}
+
+void FormWindow::TakeFileDropsOn(QWidget *control)
+{
+    control->installEventFilter(this);
+    for (QWidget *part : control->findChildren<QWidget *>())
+        part->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!TakesDrops || !TakesDrops() || FirstLocalFile(drop->mimeData()).isEmpty())
+            break; // none the window takes: the control's own business
+        if (event->type() == QEvent::Drop)
+            dropEvent(drop);
+        else
+            WelcomeFile(drop);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    WelcomeFile(event);
+}
+
+void FormWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    WelcomeFile(event);
+}
+
+// The file is taken once the drop is over: the program it came from waits for the drop to end,
+// and opening a file can take a while or bring up a message box.
+void FormWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = WelcomeFile(event);
+    if (!path.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, path] {
+                if (FileDropped)
+                    FileDropped(path);
+            },
+            Qt::QueuedConnection);
 }

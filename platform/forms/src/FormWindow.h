@@ -7,6 +7,7 @@
 #include <optional>
 
 class FormSurface;
+class QDropEvent;
 class QScrollArea;
 
 // The top-level window of a form. The client surface fills it; once the window is shown smaller
@@ -31,14 +32,25 @@ class FormWindow : public QWidget
     std::function<void()> Shown;          // shown by the program, not restored by the user
     std::function<void()> Closed;         // the user or the program closed the window
     std::function<void()> PaletteChanged; // the desktop's colours changed
+    // Whether a drop of a local file is welcome now, and what to do with the first one dropped.
+    std::function<bool()> TakesDrops;
+    std::function<void(const QString &path)> FileDropped;
+    // A control that takes drops of its own (an edit box takes text) leaves a file dropped on it
+    // to the window.
+    void TakeFileDropsOn(QWidget *control);
 
   protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
   private:
+    QString WelcomeFile(QDropEvent *event) const;
     void FitOuterSize();
     void FitSurface();
     void MakeScrollArea();

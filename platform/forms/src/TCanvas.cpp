@@ -1,11 +1,13 @@
 #include "TCanvas.h"
 
 #include "ColourConversion.h"
+#include "FontSubstitutes.h"
 #include "FormSurface.h"
 #include "LineCoverage.h"
 #include "LineListRuns.h"
 #include "StrokePainter.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -124,4 +126,33 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         }
     }
     surface.DrawingChanged(TouchedArea({x1, y1}, {x2, y2}, Pen.Width));
+}
+
+void TCanvas::TextOut(int x, int y, const std::string &text)
+{
+    const QRect box(x, y, TextWidth(text), TextHeight(text));
+    if (box.isEmpty())
+        return;
+    {
+        QPainter painter(&surface.Drawing());
+        painter.setClipRect(box);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(box, ToQColor(Brush.Color));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setFont(ToQFont(Font));
+        painter.setPen(ToQColor(Font.Color));
+        const QFontMetrics metrics(painter.font());
+        painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));
+    }
+    surface.DrawingChanged(box);
+}
+
+int TCanvas::TextWidth(const std::string &text) const
+{
+    return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int TCanvas::TextHeight(const std::string &) const
+{
+    return QFontMetrics(ToQFont(Font)).height();
 }

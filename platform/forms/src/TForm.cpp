@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QPixmap>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -51,6 +53,13 @@ TForm::TForm()
     };
     Surface()->Description = [this] {
         return SurfaceDescription ? QString::fromStdString(SurfaceDescription()) : QString();
+    };
+    window->TakesDrops = [this] { return bool(FileDropped); };
+    window->FileDropped = [this](const QString &path) {
+        RaiseGuarded([this, path = path.toStdString()] {
+            if (FileDropped)
+                FileDropped(path);
+        });
     };
     SetFont(font);
 }
@@ -137,6 +146,27 @@ void TForm::RaiseEvent(const TNotifyEvent &handler, TObject *sender) noexcept
     }
 }
 
+void TForm::AddShortcut(const std::string &keys, std::function<void()> action)
+{
+    const QKeySequence sequence =
+        QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
+    bool known = !sequence.isEmpty();
+    for (int i = 0; i < sequence.count(); ++i)
+        known = known && sequence[i].key() != Qt::Key_unknown;
+    if (!known)
+        throw Exception("\"" + keys + "\" is not a key sequence");
+    auto *shortcut = new QShortcut(sequence, window.get());
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                     [this, action = std::move(action)] { RaiseGuarded(action); });
+}
+
+void TForm::RaiseGuarded(const std::function<void()> &handler) noexcept
+{
+    if (handler)
+        RaiseEvent([&handler](TObject *) { handler(); }, this);
+}
+
 void TForm::ReportHandlerError(const std::exception &error)
 {
     if (HandlerFailed)
@@ -155,6 +185,7 @@ TControl *TForm::FindAnyControl(const std::string &name) const
 
 void TForm::AddControl(std::unique_ptr<TControl> control)
 {
+    window->TakeFileDropsOn(control->Widget());
     controls.push_back(std::move(control));
     ControlsChanged();
 }
