@@ -35,6 +35,7 @@ bench: build
 	cmake --build $(BUILD_DIR) --target benches -j $(JOBS)
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 	@echo "== instructions per slider event (callgrind)"; bench/callgrind-events $(BUILD_DIR)/bench/bench_events
+	@echo "== instructions per direction event on a long coast (callgrind)"; bench/callgrind-events $(BUILD_DIR)/bench/bench_coast_window 200
 
 # The Debian package, from a full build: $(BUILD_DIR)/swellchart_<version>_<arch>.deb.
 package: build

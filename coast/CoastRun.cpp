@@ -4,13 +4,20 @@
 
 void CoastRun::Evaluate(double direction, double height)
 {
+    if (evaluated && direction == evaluatedDirection && height == evaluatedHeight)
+        return;
     shelter->Apply(direction, coast.sheltered);
     coast.EvaluateShoreHeights(direction, height);
+    evaluated = true;
+    evaluatedDirection = direction;
+    evaluatedHeight = height;
 }
 
 bool PrepareCoastRun(const CoastGeometry &geometry, const ShelterSettings &shelter, CoastRun &run,
                      std::string &error)
 {
+    // A run prepared again starts afresh, with no swell worked out.
+    run = CoastRun();
     run.coast = BuildLoadedCoast(geometry);
     if (run.coast.size() == 0) {
         error = "'" + geometry.name +

@@ -19,8 +19,15 @@ struct CoastRun
     LoadedCoast coast;
     std::unique_ptr<CoastShelter> shelter;
 
-    // Shelter and shore heights for a swell from direction (degrees true) of height at sea.
+    // Shelter and shore heights for a swell from direction (degrees true) of height at sea. The
+    // same swell again, as the window's slider raises at the end of every move, finds the tables
+    // already filled for it.
     void Evaluate(double direction, double height);
+
+  private:
+    bool evaluated = false;
+    double evaluatedDirection = 0;
+    double evaluatedHeight = 0;
 };
 
 // Reads the file and prepares the coast. Features the reader skipped are told in one line on

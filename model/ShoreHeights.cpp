@@ -62,13 +62,15 @@ double EvaluateShoreHeights(std::span<const double> bearings, std::span<const do
     double largest = 0.0;
     for (std::size_t i = 0; i < bearings.size(); ++i) {
         offsets[i] = swellDirection - bearings[i];
-        const long double height = UnroundedHeight(offsets[i], seaWaveHeight);
-        if (sheltered[i] <= 0.0)
-            heights[i] = static_cast<double>(height);
-        else if (sheltered[i] >= 1.0)
+        // A fully sheltered beach needs no cosine: on a long coast that is often half of them,
+        // and the extended-precision cosine is most of the evaluation's cost.
+        if (sheltered[i] >= 1.0) {
             heights[i] = 0.0;
-        else
-            heights[i] = static_cast<double>(height * (1.0L - sheltered[i]));
+        } else {
+            const long double height = UnroundedHeight(offsets[i], seaWaveHeight);
+            heights[i] = sheltered[i] <= 0.0 ? static_cast<double>(height)
+                                             : static_cast<double>(height * (1.0L - sheltered[i]));
+        }
         KeepLargest(largest, heights[i]);
     }
     return largest;

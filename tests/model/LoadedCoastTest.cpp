@@ -27,6 +27,7 @@ class LoadedCoastTest : public QObject
     void noShelterKeepsEveryBit();
     void shelterScalesWhatGetsThrough_data();
     void shelterScalesWhatGetsThrough();
+    void beachShelteredOnTheNextSwellGetsNothing();
     void laterEqualHeightDoesNotTakeOver();
     void loadedCoastEvaluatesItsOwnTables();
 };
@@ -125,6 +126,20 @@ void LoadedCoastTest::shelterScalesWhatGetsThrough()
     // The beach facing away and fully sheltered gets nothing, not a negative height.
     QVERIFY(SameBits(coast.shoreHeights[1], 0.0));
     QCOMPARE(coast.bearingOffsets[1], 180.0);
+}
+
+void LoadedCoastTest::beachShelteredOnTheNextSwellGetsNothing()
+{
+    // The tables still hold the open beach's height from the swell before.
+    LoadedCoast coast = CoastWithBearings({270.0, 250.0});
+    coast.EvaluateShoreHeights(270, 10);
+    QCOMPARE(coast.shoreHeights[0], 5.0);
+    coast.sheltered = {1.0, 0.0};
+    coast.EvaluateShoreHeights(260, 10);
+    QVERIFY(SameBits(coast.shoreHeights[0], 0.0));
+    QCOMPARE(coast.bearingOffsets[0], -10.0);
+    QCOMPARE(coast.maxShoreHeight, coast.shoreHeights[1]);
+    QVERIFY(coast.shoreHeights[1] > 4.9);
 }
 
 void LoadedCoastTest::laterEqualHeightDoesNotTakeOver()

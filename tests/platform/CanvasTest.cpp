@@ -1,3 +1,4 @@
+#include "../support/DifferingPixels.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
 #include "TForm.h"
@@ -347,6 +348,63 @@ class CanvasTest : public QObject
         form->Canvas->LineTo(100, 40);
         QTRY_VERIFY(watch.Paints > paintsAfterFirst);
         QCOMPARE(Shown().pixel(60, 40), White);
+    }
+
+    // A list of lines, dense enough that most overlap, drawn round after round in new colours as
+    // a coast's water's edge is: each round's pixels, pen and repaints are those of drawing the
+    // lines one by one, whether the list's ends stay or one of them moves.
+    void linesDrawAsOneByOne_data()
+    {
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<bool>("moveAnEnd");
+        QTest::newRow("5 px, same ends") << 5 << false;
+        QTest::newRow("5 px, an end moves") << 5 << true;
+        QTest::newRow("1 px, an end moves") << 1 << true;
+        QTest::newRow("9 px, same ends") << 9 << false;
+    }
+    void linesDrawAsOneByOne()
+    {
+        QFETCH(int, penWidth);
+        QFETCH(bool, moveAnEnd);
+        TForm oneByOne;
+        oneByOne.Color = clNavy;
+        oneByOne.Width = form->Width;
+        oneByOne.Height = form->Height;
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form->Window()));
+
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> x(30, 130), y(30, 130), step(-3, 3), pick(0, 3);
+        const TColor palette[] = {clRed, clWhite, clYellow, clBlack};
+        std::vector<TCanvasLine> lines(400);
+        for (TCanvasLine &line : lines) {
+            line.X1 = x(random);
+            line.Y1 = y(random);
+            line.X2 = line.X1 + step(random);
+            line.Y2 = line.Y1 + step(random);
+        }
+        for (int round = 0; round < 4; ++round) {
+            for (TCanvasLine &line : lines)
+                line.Color = palette[pick(random)];
+            if (moveAnEnd && round == 2)
+                lines[200].X2 += 4;
+            form->Canvas->Pen.Width = penWidth;
+            form->Canvas->Lines(lines);
+            oneByOne.Canvas->Pen.Width = penWidth;
+            for (const TCanvasLine &line : lines) {
+                oneByOne.Canvas->MoveTo(line.X1, line.Y1);
+                oneByOne.Canvas->Pen.Color = line.Color;
+                oneByOne.Canvas->LineTo(line.X2, line.Y2);
+            }
+            // The lines lie well inside both drawings; the shown form's is a frame smaller.
+            const QRect area(0, 0, 200, 200);
+            QCOMPARE(
+                DifferingPixels(Drawing().copy(area), oneByOne.Surface()->Drawing().copy(area)), 0);
+            QCOMPARE(form->Canvas->Pen.Color, lines.back().Color);
+            QCOMPARE(form->Canvas->PenX(), lines.back().X2);
+            QCOMPARE(form->Canvas->PenY(), lines.back().Y2);
+            QTRY_COMPARE(PixelsShownDifferently(), 0);
+        }
     }
 
     void refreshWipesTheDrawing()

@@ -1,7 +1,9 @@
-#include "CoastRunOutput.h"
 #include "CoastFixtures.h"
+#include "CoastRunOutput.h"
 #include "ShortestText.h"
 
+#include <QList>
+#include <QPointF>
 #include <QTest>
 
 #include <cmath>
@@ -23,6 +25,9 @@ class CoastRunTest : public QObject
     void swellWindowsOfKnownBeaches();
     void exportCarriesTheTableAndItsConventions();
     void coastWithoutSegmentsIsRefused();
+    void swellsInTurnMatchEachWorkedOutAlone_data();
+    void swellsInTurnMatchEachWorkedOutAlone();
+    void coastPreparedAgainIsWorkedOutAgain();
 
   private:
     CoastGeometry geometry;
@@ -192,6 +197,49 @@ void CoastRunTest::coastWithoutSegmentsIsRefused()
     std::string error;
     QVERIFY(!PrepareCoastRun(single, {50, 0}, none, error));
     QVERIFY(error.find("one.geojson") != std::string::npos);
+}
+
+void CoastRunTest::swellsInTurnMatchEachWorkedOutAlone_data()
+{
+    QTest::addColumn<QList<QPointF>>("swells"); // direction, height
+    QTest::newRow("the same swell twice") << QList<QPointF>{{300, 20}, {300, 20}};
+    QTest::newRow("the height alone changes") << QList<QPointF>{{300, 20}, {300, 7}, {300, 20}};
+    QTest::newRow("the direction alone changes")
+        << QList<QPointF>{{300, 20}, {240, 20}, {240, 20}, {300, 20}};
+    QTest::newRow("a slider's move and back")
+        << QList<QPointF>{{287, 12}, {288, 12}, {288, 12}, {287, 12}, {287, 12}};
+}
+
+void CoastRunTest::swellsInTurnMatchEachWorkedOutAlone()
+{
+    QFETCH(QList<QPointF>, swells);
+    CoastRun inTurn;
+    std::string error;
+    QVERIFY2(PrepareCoastRun(geometry, {50, 0}, inTurn, error), error.c_str());
+    for (const QPointF &swell : swells) {
+        inTurn.Evaluate(swell.x(), swell.y());
+        CoastRun alone;
+        QVERIFY2(PrepareCoastRun(geometry, {50, 0}, alone, error), error.c_str());
+        alone.Evaluate(swell.x(), swell.y());
+        QCOMPARE(inTurn.coast.sheltered, alone.coast.sheltered);
+        QCOMPARE(inTurn.coast.bearingOffsets, alone.coast.bearingOffsets);
+        QCOMPARE(inTurn.coast.shoreHeights, alone.coast.shoreHeights);
+        QCOMPARE(inTurn.coast.maxShoreHeight, alone.coast.maxShoreHeight);
+    }
+}
+
+void CoastRunTest::coastPreparedAgainIsWorkedOutAgain()
+{
+    // The same run prepared again, with shelter off, for the same swell as before.
+    CoastRun again;
+    std::string error;
+    QVERIFY2(PrepareCoastRun(geometry, {50, 0}, again, error), error.c_str());
+    again.Evaluate(300, 20);
+    QCOMPARE(again.coast.sheltered[town], 1.0);
+    QVERIFY2(PrepareCoastRun(geometry, {0, 0}, again, error), error.c_str());
+    again.Evaluate(300, 20);
+    QCOMPARE(again.coast.sheltered[town], 0.0);
+    QVERIFY(again.coast.shoreHeights[town] > 0);
 }
 
 QTEST_APPLESS_MAIN(CoastRunTest)

@@ -4,10 +4,12 @@
 #include "TObject.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 class FormSurface;
 class LineCoverage;
+class LineListRuns;
 
 // The pen draws lines and ellipse outlines; it keeps its settings until they are changed.
 struct TPen
@@ -20,6 +22,16 @@ struct TPen
 struct TBrush
 {
     TColor Color = clWhite;
+};
+
+// A line from (X1, Y1) to (X2, Y2) in a colour of its own, one of a list drawn together.
+struct TCanvasLine
+{
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+    TColor Color = clBlack;
 };
 
 // Draws on a form's client surface in client pixels. Every stroke is solid and replaces the
@@ -40,6 +52,11 @@ class TCanvas : public TObject
     // A line from the current position to (x, y), both end pixels included; (x, y) then
     // becomes the current position. Wide pens have round ends.
     void LineTo(int x, int y);
+    // The lines in their order, each with the pen's width in its own colour: the pixels, the
+    // pen's colour and position after, and the part of the surface repainted are those of
+    // MoveTo, Pen.Color and LineTo for each line in turn. A long list drawn again with the same
+    // ends, as a coast's water's edge is on every event, costs far less than line by line.
+    void Lines(std::span<const TCanvasLine> lines);
     // The ellipse inscribed in the rectangle whose corners are (x1, y1) and (x2, y2), outlined
     // with the pen and filled with the brush. Like the rectangle of pixels from x1 to x2 - 1
     // and y1 to y2 - 1, the figure covers pixels from its left/top corner up to but not
@@ -61,6 +78,7 @@ class TCanvas : public TObject
   private:
     FormSurface &surface;
     std::unique_ptr<LineCoverage> coverage;
+    std::unique_ptr<LineListRuns> lastList;
     int penX = 0;
     int penY = 0;
 };

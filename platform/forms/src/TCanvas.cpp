@@ -4,6 +4,7 @@
 #include "FontSubstitutes.h"
 #include "FormSurface.h"
 #include "LineCoverage.h"
+#include "LineListRuns.h"
 #include "StrokePainter.h"
 
 #include <QFontMetrics>
@@ -30,7 +31,8 @@ QRectF EllipsePath(const QRectF &corners, int penWidth)
 } // namespace
 
 TCanvas::TCanvas(FormSurface &surface)
-    : surface(surface), coverage(std::make_unique<LineCoverage>())
+    : surface(surface), coverage(std::make_unique<LineCoverage>()),
+      lastList(std::make_unique<LineListRuns>())
 {
 }
 
@@ -61,6 +63,48 @@ void TCanvas::LineTo(int x, int y)
     if (changed)
         surface.DrawingChanged(TouchedArea({penX, penY}, {x, y}, Pen.Width));
     MoveTo(x, y);
+}
+
+void TCanvas::Lines(std::span<const TCanvasLine> lines)
+{
+    if (lines.empty())
+        return;
+    QImage &drawing = surface.Drawing();
+    std::vector<QLine> ends;
+    ends.reserve(lines.size());
+    for (const TCanvasLine &line : lines)
+        ends.emplace_back(line.X1, line.Y1, line.X2, line.Y2);
+    lastList->Fit(*coverage, drawing, ends, Pen.Width);
+
+    uchar *const pixels = drawing.bits();
+    const qsizetype stride = drawing.bytesPerLine();
+    const std::vector<PixelRun> &runs = lastList->Runs();
+    const std::vector<std::uint32_t> &runEnds = lastList->Ends();
+    // Neighbouring lines of a long coast mostly share a colour: it is converted once for each.
+    TColor converted = lines.front().Color;
+    QRgb colour = ToQColor(converted).rgba();
+    std::uint32_t first = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].Color != converted) {
+            converted = lines[i].Color;
+            colour = ToQColor(converted).rgba();
+        }
+        bool changed = false;
+        for (std::uint32_t r = first; r < runEnds[i]; ++r) {
+            const PixelRun &run = runs[r];
+            auto *const start = reinterpret_cast<QRgb *>(pixels + run.y * stride) + run.x;
+            QRgb *const last = start + run.length;
+            changed = changed ||
+                      std::any_of(start, last, [colour](QRgb pixel) { return pixel != colour; });
+            std::fill(start, last, colour);
+        }
+        first = runEnds[i];
+        if (changed)
+            surface.DrawingChanged(
+                TouchedArea({lines[i].X1, lines[i].Y1}, {lines[i].X2, lines[i].Y2}, Pen.Width));
+    }
+    Pen.Color = lines.back().Color;
+    MoveTo(lines.back().X2, lines.back().Y2);
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)

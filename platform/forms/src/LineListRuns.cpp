@@ -1,0 +1,23 @@
+#include "LineListRuns.h"
+
+#include <algorithm>
+
+void LineListRuns::Fit(LineCoverage &coverage, const QImage &drawing,
+                       std::span<const QLine> newLines, int newPenWidth)
+{
+    if (newPenWidth == penWidth && drawing.size() == deviceSize &&
+        drawing.devicePixelRatio() == ratio && std::ranges::equal(newLines, lines))
+        return;
+    lines.assign(newLines.begin(), newLines.end());
+    penWidth = newPenWidth;
+    deviceSize = drawing.size();
+    ratio = drawing.devicePixelRatio();
+    runs.clear();
+    ends.clear();
+    ends.reserve(lines.size());
+    for (const QLine &line : lines) {
+        const std::vector<PixelRun> &lineRuns = coverage.Runs(drawing, line, penWidth);
+        runs.insert(runs.end(), lineRuns.begin(), lineRuns.end());
+        ends.push_back(static_cast<std::uint32_t>(runs.size()));
+    }
+}

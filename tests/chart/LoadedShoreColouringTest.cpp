@@ -1,0 +1,106 @@
+// A real coast's water's edge coloured as the window colours it on every slider event: the pixels
+// must be those of drawing each segment in turn in the ramp colour of its shore height, however
+// many swells came before and whichever coast was coloured last.
+#include "../support/DifferingPixels.h"
+#include "ChartForm.h"
+#include "CoastFixtures.h"
+#include "CoastRun.h"
+#include "HeightColour.h"
+#include "LoadedChart.h"
+#include "LoadedChartDrawing.h"
+#include "TCanvas.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const PixelBox ChartArea{0, 0, 400, 600};
+
+struct ShownCoast
+{
+    CoastRun run;
+    LoadedChart chart;
+};
+
+std::unique_ptr<ShownCoast> Prepare(const std::string &file)
+{
+    auto coast = std::make_unique<ShownCoast>();
+    std::string error;
+    if (!PrepareCoastRun(ReadGeoJsonLines(SWELL_TEST_DATA "/coasts/" + file), {50, 0}, coast->run,
+                         error))
+        return nullptr;
+    coast->chart = LayOutLoadedCoast(coast->run.coast, ChartArea);
+    return coast;
+}
+
+// The water's edge drawn segment by segment, in order: later segments cover earlier ones where
+// their strokes overlap.
+void ColourSegmentBySegment(TCanvas &canvas, const LoadedChart &chart)
+{
+    canvas.Pen.Width = 5;
+    for (std::size_t i = 0; i < chart.from.size(); ++i) {
+        canvas.MoveTo(chart.from[i].x, chart.from[i].y);
+        canvas.Pen.Color = SegmentColour(chart.coast->maxShoreHeight, chart.coast->shoreHeights[i]);
+        canvas.LineTo(chart.to[i].x, chart.to[i].y);
+    }
+}
+
+} // namespace
+
+class LoadedShoreColouringTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void swellsInTurnColourAsSegmentBySegment_data();
+    void swellsInTurnColourAsSegmentBySegment();
+};
+
+void LoadedShoreColouringTest::swellsInTurnColourAsSegmentBySegment_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("otherFile"); // a coast coloured on the same canvas halfway
+    QTest::newRow("Monterey Bay") << "monterey-bay.geojson"
+                                  << "";
+    QTest::newRow("Monterey Bay, Half Moon Bay between") << "monterey-bay.geojson"
+                                                         << "half-moon-bay.geojson";
+    QTest::newRow("Half Moon Bay, Monterey Bay between") << "half-moon-bay.geojson"
+                                                         << "monterey-bay.geojson";
+}
+
+void LoadedShoreColouringTest::swellsInTurnColourAsSegmentBySegment()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, otherFile);
+    const auto coast = Prepare(file.toStdString());
+    QVERIFY(coast);
+    const auto other = otherFile.isEmpty() ? nullptr : Prepare(otherFile.toStdString());
+    QVERIFY(otherFile.isEmpty() || other);
+
+    ChartForm shown, bySegment;
+    // Swells that colour the coast differently: most segments change colour from one to the next.
+    const double swells[][2] = {{290, 12}, {291, 12}, {200, 30}, {320, 5}, {290, 12}};
+    int step = 0;
+    for (const auto &[direction, height] : swells) {
+        if (other && step == 2) {
+            other->run.Evaluate(direction, height);
+            ColourLoadedShoreline(shown.Canvas(), other->chart);
+            ColourSegmentBySegment(bySegment.Canvas(), other->chart);
+        }
+        coast->run.Evaluate(direction, height);
+        ColourLoadedShoreline(shown.Canvas(), coast->chart);
+        ColourSegmentBySegment(bySegment.Canvas(), coast->chart);
+        QVERIFY2(DifferingPixels(shown.Drawing(), bySegment.Drawing()) == 0,
+                 qPrintable(QStringLiteral("swell %1 from %2").arg(height).arg(direction)));
+        QCOMPARE(shown.Canvas().Pen.Color, bySegment.Canvas().Pen.Color);
+        QCOMPARE(shown.Canvas().PenX(), bySegment.Canvas().PenX());
+        QCOMPARE(shown.Canvas().PenY(), bySegment.Canvas().PenY());
+        ++step;
+    }
+}
+
+QTEST_MAIN(LoadedShoreColouringTest)
+#include "LoadedShoreColouringTest.moc"
