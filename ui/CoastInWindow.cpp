@@ -11,7 +11,7 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -94,8 +94,9 @@ bool OpenCoastInWindow(const CoastOptions &options, std::string &error)
         if (!OpenCoastRun(options, *run, error, skipped))
             return false;
     }
-    // Skipped features are a warning, for whoever started the program from a terminal.
-    std::cerr << skipped.str();
+    // Skipped features are a warning, for whoever started the program from a terminal. Through
+    // stdio: the standard streams' start-up would cost the window a third of a megabyte at start.
+    std::fputs(skipped.str().c_str(), stderr);
 
     auto chart = std::make_unique<LoadedChart>(LayOutLoadedCoast(run->coast, WindowChartArea()));
     ChartCoast = chart.get();
