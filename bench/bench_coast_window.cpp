@@ -34,13 +34,7 @@
 #include <unistd.h>
 #include <vector>
 
-#ifdef SWELL_HAVE_CALLGRIND
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
-#endif
+#include "CallgrindMarks.h"
 
 namespace {
 
