@@ -1,4 +1,5 @@
 #include "ChartFit.h"
+#include "../support/PointToLine.h"
 #include "CoastModel.h"
 
 #include <QtTest>
@@ -16,16 +17,6 @@ constexpr int Margin = 12;
 
 using Points = std::vector<PlanePoint>;
 using Segments = std::vector<std::pair<CoastPoint, CoastPoint>>;
-
-double SquaredDistance(double x, double y, const CoastPoint &from, const CoastPoint &to)
-{
-    const double dx = to.x - from.x, dy = to.y - from.y;
-    const double length2 = dx * dx + dy * dy;
-    const double along =
-        length2 > 0 ? std::clamp(((x - from.x) * dx + (y - from.y) * dy) / length2, 0.0, 1.0) : 0.0;
-    const double nx = from.x + along * dx - x, ny = from.y + along * dy - y;
-    return nx * nx + ny * ny;
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "../support/PointToLine.h"
 #include "CoastChart.h"
 #include "CoastInWindow.h"
 #include "CoastWindowFixture.h"
@@ -33,19 +34,6 @@ int FacingDegrees(const LoadedCoast &coast)
     }
     const long double degrees = std::atan2(east, north) * 180 / std::numbers::pi_v<long double>;
     return (int(std::lround(degrees)) + 360) % 360;
-}
-
-// The squared distance from a point to the line between two others.
-double SquaredDistance(double x, double y, const CoastPoint &a, const CoastPoint &b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    const double t =
-        length2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
-    const double nearX = a.x + t * dx - x;
-    const double nearY = a.y + t * dy - y;
-    return nearX * nearX + nearY * nearY;
 }
 
 // Whether the segment's drawn point lies where no other segment's coloured stroke (5 pixels

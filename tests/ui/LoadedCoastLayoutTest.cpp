@@ -1,3 +1,4 @@
+#include "../support/PointToLine.h"
 #include "ChartArea.h"
 #include "CoastRun.h"
 #include "LoadedChart.h"
@@ -14,20 +15,6 @@ namespace {
 std::string TestCoast(const QString &name)
 {
     return std::string(SWELL_TEST_COASTS) + "/" + name.toStdString();
-}
-
-// The squared distance from a point to the line between two others, worked out here apart from
-// the chart's own arithmetic.
-double SquaredDistance(double x, double y, const CoastPoint &a, const CoastPoint &b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    const double nearX = a.x + t * dx - x;
-    const double nearY = a.y + t * dy - y;
-    return nearX * nearX + nearY * nearY;
 }
 
 bool HubCircleClear(const LoadedChart &chart, CoastPoint hub)

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -26,6 +27,23 @@ QRectF EllipsePath(const QRectF &corners, int penWidth)
         return {};
     return QRectF(corners.left() + inset, corners.top() + inset, corners.width() - shrink,
                   corners.height() - shrink);
+}
+
+// Fills the runs with colour, as the copy mode does (every pen colour is opaque), and tells
+// whether any pixel was another colour before: a stroke drawn again as it was needs no repaint.
+bool FillRuns(QImage &drawing, std::span<const PixelRun> runs, QRgb colour)
+{
+    uchar *const pixels = drawing.bits();
+    const qsizetype stride = drawing.bytesPerLine();
+    bool changed = false;
+    for (const PixelRun &run : runs) {
+        auto *const first = reinterpret_cast<QRgb *>(pixels + run.y * stride) + run.x;
+        QRgb *const last = first + run.length;
+        changed =
+            changed || std::any_of(first, last, [colour](QRgb pixel) { return pixel != colour; });
+        std::fill(first, last, colour);
+    }
+    return changed;
 }
 
 } // namespace
@@ -47,18 +65,9 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     QImage &drawing = surface.Drawing();
-    // Every pen colour is opaque, so copying it over the pixels is what the copy mode does.
-    const QRgb colour = ToQColor(Pen.Color).rgba();
-    uchar *const pixels = drawing.bits();
-    const qsizetype stride = drawing.bytesPerLine();
-    bool changed = false;
-    for (const PixelRun &run : coverage->Runs(drawing, QLine(penX, penY, x, y), Pen.Width)) {
-        auto *const first = reinterpret_cast<QRgb *>(pixels + run.y * stride) + run.x;
-        QRgb *const last = first + run.length;
-        changed =
-            changed || std::any_of(first, last, [colour](QRgb pixel) { return pixel != colour; });
-        std::fill(first, last, colour);
-    }
+    const bool changed =
+        FillRuns(drawing, coverage->Runs(drawing, QLine(penX, penY, x, y), Pen.Width),
+                 ToQColor(Pen.Color).rgba());
     // A handler that runs twice in a row draws the same strokes again; those need no repaint.
     if (changed)
         surface.DrawingChanged(TouchedArea({penX, penY}, {x, y}, Pen.Width));
@@ -76,9 +85,7 @@ void TCanvas::Lines(std::span<const TCanvasLine> lines)
         ends.emplace_back(line.X1, line.Y1, line.X2, line.Y2);
     lastList->Fit(*coverage, drawing, ends, Pen.Width);
 
-    uchar *const pixels = drawing.bits();
-    const qsizetype stride = drawing.bytesPerLine();
-    const std::vector<PixelRun> &runs = lastList->Runs();
+    const std::span<const PixelRun> runs = lastList->Runs();
     const std::vector<std::uint32_t> &runEnds = lastList->Ends();
     // Neighbouring lines of a long coast mostly share a colour: it is converted once for each.
     TColor converted = lines.front().Color;
@@ -89,15 +96,7 @@ void TCanvas::Lines(std::span<const TCanvasLine> lines)
             converted = lines[i].Color;
             colour = ToQColor(converted).rgba();
         }
-        bool changed = false;
-        for (std::uint32_t r = first; r < runEnds[i]; ++r) {
-            const PixelRun &run = runs[r];
-            auto *const start = reinterpret_cast<QRgb *>(pixels + run.y * stride) + run.x;
-            QRgb *const last = start + run.length;
-            changed = changed ||
-                      std::any_of(start, last, [colour](QRgb pixel) { return pixel != colour; });
-            std::fill(start, last, colour);
-        }
+        const bool changed = FillRuns(drawing, runs.subspan(first, runEnds[i] - first), colour);
         first = runEnds[i];
         if (changed)
             surface.DrawingChanged(
