@@ -143,10 +143,8 @@ class CoastOpeningTest : public QObject
         QCOMPARE(boxes.size(), std::size_t(1));
         const WindowLook after = WindowLook::Of(*form);
         QCOMPARE(Utf8(after.caption), CaptionFor("jeffreys-bay.kml"));
-        QCOMPARE(after.min, before.min);
-        QCOMPARE(after.max, before.max);
-        QVERIFY(after.coast == before.coast);
-        QVERIFY(after.chart == before.chart);
+        CompareLooks(after, before);
+        QVERIFY(!QTest::currentTestFailed());
     }
 
     // Ctrl+O, pressed wherever the keyboard is, asks for one file of the GIS kinds and opens
@@ -218,14 +216,8 @@ class CoastOpeningTest : public QObject
 
         const WindowLook after = WindowLook::Of(*form);
         QVERIFY(boxes.empty());
-        QCOMPARE(Utf8(after.caption), Utf8(before.caption));
-        QCOMPARE(after.min, before.min);
-        QCOMPARE(after.max, before.max);
-        QCOMPARE(after.position, before.position);
-        QCOMPARE(after.direction, before.direction);
-        QCOMPARE(after.largest, before.largest);
-        QVERIFY(after.coast == before.coast);
-        QVERIFY(after.chart == before.chart);
+        CompareLooks(after, before);
+        QVERIFY(!QTest::currentTestFailed());
     }
 
     // A dropped file is read as the coast on screen was: with shelter off from the command

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include <QString>
+#include <QTest>
 
 #include <sstream>
 #include <string>
@@ -58,3 +59,18 @@ struct WindowLook
                 WindowCoast()};
     }
 };
+
+// Compares every part of two looks of the window, each failure naming the part; the caller
+// checks QTest::currentTestFailed() after it.
+inline void CompareLooks(const WindowLook &after, const WindowLook &before)
+{
+    QCOMPARE(QString::fromStdString(after.caption), QString::fromStdString(before.caption));
+    QCOMPARE(after.min, before.min);
+    QCOMPARE(after.max, before.max);
+    QCOMPARE(after.position, before.position);
+    QCOMPARE(QString::fromStdString(after.direction), QString::fromStdString(before.direction));
+    QCOMPARE(QString::fromStdString(after.height), QString::fromStdString(before.height));
+    QCOMPARE(QString::fromStdString(after.largest), QString::fromStdString(before.largest));
+    QVERIFY(after.coast == before.coast);
+    QVERIFY(after.chart == before.chart);
+}

@@ -378,15 +378,8 @@ class CoastWindowTest : public QObject
         QVERIFY2(boxes[0] == words || boxes[0] == words + '.',
                  qPrintable(boxes[0] + " | " + words));
         const WindowLook after = WindowLook::Of(*form);
-        QCOMPARE(Utf8(after.caption), Utf8(before.caption));
-        QCOMPARE(after.min, before.min);
-        QCOMPARE(after.max, before.max);
-        QCOMPARE(after.position, before.position);
-        QCOMPARE(after.direction, before.direction);
-        QCOMPARE(after.height, before.height);
-        QCOMPARE(after.largest, before.largest);
-        QVERIFY(after.coast == before.coast);
-        QVERIFY(after.chart == before.chart);
+        CompareLooks(after, before);
+        QVERIFY(!QTest::currentTestFailed());
     }
 
     // A coast named on the command line opens with the window, read as the options say: with
