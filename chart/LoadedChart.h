@@ -32,7 +32,7 @@ inline constexpr int HubClearance = 60;
 inline constexpr int ScaleBarStrip = 24;
 
 // Where the hub stands when the coast leaves room for it there, as it does on the built-in coast.
-inline constexpr CoastPoint PreferredHub{90, 260};
+inline constexpr CoastPoint PreferredHub = CompassCentre;
 
 // Lays the coast out in the chart area: as large as fits with a margin and the scale bar's strip,
 // then smaller step by step until the hub finds a place clear of the coast.

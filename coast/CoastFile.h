@@ -21,10 +21,11 @@ enum class SeaSide
 struct CoastReadOptions
 {
     std::string path;
-    std::string layer;                             // empty: the first layer with lines or polygons
-    std::optional<std::array<double, 4>> bbox;     // west, south, east, north in degrees
-    SeaSide seaSide = SeaSide::Right;              // for lines only; polygons decide by their area
-    double reachKm = 50;                           // how far outside the box shelter still looks
+    std::string layer;                         // empty: the first layer with lines or polygons
+    std::optional<std::array<double, 4>> bbox; // west, south, east, north in degrees
+    SeaSide seaSide = SeaSide::Right;          // for lines only; polygons decide by their area
+    std::string crs;     // the coordinates' system, in place of the file's own; empty: the file's
+    double reachKm = 50; // how far outside the box shelter still looks
     std::function<void(double fraction)> progress; // optional: the share of features read so far
 };
 

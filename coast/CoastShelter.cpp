@@ -63,11 +63,19 @@ double AzimuthKey(double azimuth)
     return key == 360.0 ? 0.0 : key;
 }
 
+// More than 90 degrees between a beach's bearing and a direction: the beach faces away from it.
+bool FacesAway(double bearing, double direction)
+{
+    const double apart = std::fabs(std::remainder(direction - bearing, 360.0));
+    return apart > 90.0;
+}
+
 } // namespace
 
 CoastShelter::CoastShelter(const LoadedCoast &coast, const std::vector<CoastChain> &shelterOnly,
                            ShelterSettings settings)
-    : settings(settings), plane(coast.centre), segmentCount(coast.size())
+    : settings(settings), plane(coast.centre), segmentCount(coast.size()),
+      bearings(coast.beachBearings)
 {
     if (!Enabled())
         return;
@@ -106,6 +114,8 @@ CoastShelter::CoastShelter(const LoadedCoast &coast, const std::vector<CoastChai
 
 bool CoastShelter::RayBlocked(std::size_t segment, double azimuth) const
 {
+    if (FacesAway(bearings[segment], azimuth))
+        return true;
     const RayStart &from = starts[segment];
     const double grid = Radians(azimuth - from.convergence);
     const double reach = settings.fetchKm * 1000.0 * from.scale;
@@ -180,6 +190,6 @@ void CoastShelter::Apply(double direction, std::vector<double> &sheltered)
             if (blocked[i])
                 sheltered[i] += ray.weight;
     }
-    for (double &share : sheltered)
-        share /= total;
+    for (std::size_t i = 0; i < segmentCount; ++i)
+        sheltered[i] = FacesAway(bearings[i], direction) ? 1.0 : sheltered[i] / total;
 }

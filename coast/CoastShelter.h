@@ -28,10 +28,12 @@ class CoastShelter
 
     bool Enabled() const { return settings.fetchKm > 0; }
 
-    // The share of each segment's swell from `direction` that land stops, 0 to 1.
+    // The share of each segment's swell from `direction` that land stops, 0 to 1; all of it for a
+    // beach facing away from the swell, whatever its rays meet.
     void Apply(double direction, std::vector<double> &sheltered);
 
-    // Whether segment i's ray toward `azimuth` (degrees true) meets land within the fetch.
+    // Whether segment i's ray toward `azimuth` (degrees true) meets land within the fetch. A beach
+    // facing away from the azimuth (more than 90 degrees off its bearing) is behind its own land.
     bool RayBlocked(std::size_t segment, double azimuth) const;
 
     // The rays cast for a swell direction and how much each counts (the cosine of its offset).
@@ -68,5 +70,6 @@ class CoastShelter
     Tree tree;
     std::vector<Segment> segments; // the coast's own in its order, then the shelter-only ones
     std::vector<RayStart> starts;
+    std::vector<double> bearings; // each segment's beach bearing, degrees true
     std::unordered_map<double, std::vector<bool>> blockedByAzimuth;
 };

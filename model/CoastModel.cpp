@@ -27,7 +27,6 @@ constexpr CoastPoint Coastline[BeachPointCount] = {
     {263, 492}, {264, 502}, {273, 512}, {279, 526}, {282, 557}, {284, 561}, {282, 570}, {285, 575},
 };
 
-constexpr CoastPoint CompassCentre = {90, 260};
 constexpr std::int32_t CoastChartOffsetY = 20;
 
 } // namespace

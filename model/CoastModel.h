@@ -15,6 +15,8 @@ using ColourValue = std::uint32_t;
 inline constexpr int BeachPointCount = 32;
 inline constexpr int SegmentCount = BeachPointCount - 1;
 inline constexpr int CompassCentreSlot = 31;
+// Where the swell arrow's hub stands on the chart.
+inline constexpr CoastPoint CompassCentre = {90, 260};
 
 // The model state: one set of process-wide variables, zero until the window is first shown.
 extern CoastPoint BeachPoints[BeachPointCount];

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int BuiltInCentre = 240;
+constexpr int BuiltInCentre = (BuiltInDirections.min + BuiltInDirections.max) / 2;
 // Below this share of the total length the mean's direction is rounding noise.
 constexpr double NoMeanShare = 1e-9;
 

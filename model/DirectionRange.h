@@ -10,7 +10,9 @@ struct DirectionRange
     int max;
 };
 
-inline constexpr int DirectionPositions = 121;
+// The built-in coast's directions, 180 to 300; a loaded coast's slider offers as many.
+inline constexpr DirectionRange BuiltInDirections{180, 300};
+inline constexpr int DirectionPositions = BuiltInDirections.max - BuiltInDirections.min + 1;
 
 // Centred on the length-weighted circular mean of the beach bearings (degrees), rounded to a
 // whole degree. A coast that faces every way alike (a round island) has no mean, and gets the

@@ -16,5 +16,5 @@ struct CoastChoice
     std::string Misuse() const;
 };
 
-// --coast, --layer, --bbox, --sea-side, --fetch and --spread, for every command's list.
+// The coast options, as the coast option table lists them, for every command's list.
 CliOptions CoastOptionList(CoastChoice &choice);

@@ -40,8 +40,8 @@ void WriteCoastTable(CoastRun &run, double direction, double height, std::ostrea
         out << i << ',' << ShortestText(coast.segments[i].point.lon) << ','
             << ShortestText(coast.segments[i].point.lat) << ','
             << ShortestText(coast.beachBearings[i]) << ',' << ShortestText(coast.bearingOffsets[i])
-            << ',' << ShortestText(shore) << ',' << static_cast<std::int32_t>(shore) << ','
-            << ColourText(SegmentColour(coast.maxShoreHeight, shore)) << ','
+            << ',' << ShortestText(shore) << ',' << RatioLevel(coast.maxShoreHeight, shore) << ','
+            << ColourText(RatioColour(coast.maxShoreHeight, shore)) << ','
             << ShortestText(coast.sheltered[i]);
         if (withChart)
             out << ',' << chartPoints[i].x << ',' << chartPoints[i].y;
@@ -95,13 +95,16 @@ CoastExport CoastExportOf(CoastRun &run, double direction, double height,
         {"shelter_convention",
          "sheltered: share of the swell land stops on rays from 1 m seaward toward the swell, "
          "out to fetch_km, one ray per whole degree within spread_deg, cosine-weighted"},
+        {"colour_convention",
+         "level and colour: the colour ramp at the ratio of height to the largest height on the "
+         "coast, level 0 (black to blue) to 7 (white, the largest)"},
         {"source", coast.name},
     };
     data.features.reserve(coast.size());
     for (std::size_t i = 0; i < coast.size(); ++i) {
         const LoadedSegment &s = coast.segments[i];
         const double shore = coast.shoreHeights[i];
-        const ColourValue colour = SegmentColour(coast.maxShoreHeight, shore);
+        const ColourValue colour = RatioColour(coast.maxShoreHeight, shore);
         ExportFeature feature;
         feature.from = {s.from.lon, s.from.lat};
         feature.to = {s.to.lon, s.to.lat};
@@ -113,7 +116,7 @@ CoastExport CoastExportOf(CoastRun &run, double direction, double height,
             {"bearing", coast.beachBearings[i]},
             {"offset", coast.bearingOffsets[i]},
             {"height", shore},
-            {"level", static_cast<std::int64_t>(static_cast<std::int32_t>(shore))},
+            {"level", static_cast<std::int64_t>(RatioLevel(coast.maxShoreHeight, shore))},
             {"colour", ColourText(colour)},
             {"sheltered", coast.sheltered[i]},
         };

@@ -55,7 +55,7 @@ void CoastSweepPicture::AddRow(int direction, const LoadedCoast &coast)
     }
     auto *line = reinterpret_cast<QRgb *>(grid.scanLine(direction));
     for (int c = 0; c < columns; ++c)
-        line[c] = Rgb(SegmentColour(coast.maxShoreHeight, binHeights[c]));
+        line[c] = Rgb(RatioColour(coast.maxShoreHeight, binHeights[c]));
 }
 
 QRect CoastSweepPicture::GridRect() const

@@ -17,9 +17,11 @@ CliOption DirectionOption(RenderOptions &options)
 {
     CliOption option = WholeNumberOption(
         "direction", "DEG",
-        "swell direction: on the built-in coast a whole number from 180 to 300; with --coast a "
-        "whole compass direction within the coast's slider range (default there: the way the "
-        "coast faces)",
+        "swell direction: on the built-in coast a whole number from " +
+            std::to_string(WindDirectionSlider.Min) + " to " +
+            std::to_string(WindDirectionSlider.Max) +
+            "; with --coast a whole compass direction within the coast's slider range (default "
+            "there: the way the coast faces)",
         Compass, options.direction);
     option.read = [read = std::move(option.read), &options](const QString &value) {
         options.directionGiven = true;

@@ -1,22 +1,63 @@
 #include "SweepCommand.h"
 
 #include "CoastCommands.h"
+#include "FileOutput.h"
 #include "NumberOption.h"
 #include "OffscreenGui.h"
 #include "PictureOutput.h"
+#include "ProgressLine.h"
 #include "SweepGrid.h"
 #include "SweepPicture.h"
 
+#include <QFile>
+
+#include <functional>
+#include <sstream>
+
 namespace {
+
+bool NamesCsv(const QString &path)
+{
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+
+// --output: a .csv takes the CSV; a picture's name (or "-") the heat map.
+CliOption SweepOutputOption(SweepOptions &options)
+{
+    CliOption picture = PictureOutputOption(
+        "write the CSV to FILE.csv, or a heat map to FILE.png, .jpg or .jpeg (- for a PNG on "
+        "standard output); without it the CSV goes to standard output",
+        options.output);
+    picture.read = [&options, pictureRead = picture.read](const QString &value) {
+        options.csvFile = NamesCsv(value);
+        if (!options.csvFile)
+            return pictureRead(value);
+        options.output = value;
+        return std::string();
+    };
+    return picture;
+}
+
+// The CSV into a string, then into the file whole or not at all.
+CliResult WriteCsvFile(const QString &output, const std::function<CliResult(std::ostream &)> &write)
+{
+    std::ostringstream csv;
+    if (CliResult result = write(csv); result.status != ExitOk)
+        return result;
+    const std::string text = std::move(csv).str();
+    const HeldInterrupts held;
+    std::string error;
+    if (!WriteFileBytes({text.begin(), text.end()}, QFile::encodeName(output).toStdString(), error))
+        return CliFailure(ExitBadUsage, error);
+    return {};
+}
 
 CliOptions SweepOptionList(SweepOptions &options)
 {
     CliOptions list{
         NumberOption("height", "H", "wave height at sea, {range}",
                      {WaveHeightSlider.Min, WaveHeightSlider.Max}, options.height),
-        PictureOutputOption(
-            "write a heat map to FILE (.png, .jpg or .jpeg; - for standard output), not CSV",
-            options.output),
+        SweepOutputOption(options),
     };
     Append(list, CoastOptionList(options.coast));
     return list;
@@ -26,6 +67,13 @@ CliResult RunSweep(const SweepOptions &options, std::ostream &out)
 {
     if (const std::string misuse = options.coast.Misuse(); !misuse.empty())
         return CliFailure(ExitBadUsage, misuse);
+    if (options.csvFile) {
+        SweepOptions toStream = options;
+        toStream.output.clear();
+        toStream.csvFile = false;
+        return WriteCsvFile(options.output,
+                            [&toStream](std::ostream &csv) { return RunSweep(toStream, csv); });
+    }
     if (options.coast.Loaded())
         return RunCoastSweep(options.coast, options.height, options.output, out);
     const std::vector<SweepRow> rows = EvaluateSweep(options.height);

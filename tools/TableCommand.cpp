@@ -39,9 +39,12 @@ CliResult RunTable(const TableOptions &options, std::ostream &out)
 
 const CliCommandLine<TableOptions> TableCommandLine{
     .name = "table",
-    .description = "Prints the shore height of every beach segment as CSV. With --coast, the "
+    .description = "Prints the shore height of every beach segment as CSV, with the level the "
+                   "colour ramp takes (the height truncated) and the colour. With --coast, the "
                    "segments of a coastline file, with each segment's point, its shelter and "
-                   "directions in degrees true (where the swell comes from).",
+                   "directions in degrees true (where the swell comes from); there the level is "
+                   "the band of the ramp at the ratio of the height to the largest, 0 (black to "
+                   "blue) to 7 (white), and the height is in the unit of the height at sea.",
     .options = TableOptionList,
     .work = RunTable,
 };

@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "Unit1Layout.h"
 
 #include <cstdio>
 #include <memory>
@@ -19,8 +20,6 @@
 std::optional<CoastOptions> CoastToOpenAtStart;
 
 namespace {
-
-const std::string WindowTitle = "TORVALE";
 
 struct ShownCoast
 {
@@ -102,7 +101,7 @@ bool OpenCoastInWindow(const CoastOptions &options, std::string &error)
     ChartCoast = chart.get();
     shown = {options, std::move(run), std::move(chart)};
 
-    Form1->Caption = WindowTitle + " \u2014 " + FileName(options.read.path);
+    Form1->Caption = std::string(WindowCaption) + " \u2014 " + FileName(options.read.path);
     TurnDirectionSlider(shown.run->coast);
     Form1->Refresh();
     // The wiped arrow is not rubbed out again where the old coast had it.

@@ -14,7 +14,7 @@ TFont KristenBold(TColor colour)
 // The sizes of the labels are those of their captions in their font at 96 pixels per inch; the
 // labels size themselves to their captions when the window is built.
 const FormDescription Form1Layout = {
-    .Caption = "TORVALE",
+    .Caption = WindowCaption,
     .Left = 91,
     .Top = 93,
     .Width = 845,

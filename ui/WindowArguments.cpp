@@ -1,6 +1,6 @@
 #include "WindowArguments.h"
 
-#include "CoastOptionText.h"
+#include "CoastOptionTable.h"
 
 #include <algorithm>
 #include <array>
@@ -25,10 +25,6 @@ constexpr std::array<std::string_view, 19> WindowSystemValued = {
 constexpr std::array<std::string_view, 8> WindowSystemFlags = {
     "reverse", "widgetcount", "nograb", "dograb", "sync", "maximized", "iconic", "minimized"};
 
-// The options that say how a coast file is read; each takes a value.
-constexpr std::array<std::string_view, 5> CoastReadingOptions = {"--layer", "--bbox", "--sea-side",
-                                                                 "--fetch", "--spread"};
-
 bool Contains(const auto &list, std::string_view name)
 {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -52,6 +48,34 @@ WindowArguments Bad(std::string line)
 std::string TryHelp()
 {
     return " (try 'swellchart --help')";
+}
+
+// "  --fetch KM   how far ...": the help broken into lines that fit 88 columns, under a column
+// wide enough for the longest option.
+std::string HelpLine(const std::string &option, const std::string &help)
+{
+    constexpr std::size_t HelpColumn = 26, Width = 88;
+    std::string text = "  " + option;
+    text += text.size() + 1 < HelpColumn ? std::string(HelpColumn - text.size(), ' ')
+                                         : "\n" + std::string(HelpColumn, ' ');
+    std::size_t lineStart = text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
+    std::size_t at = 0;
+    bool first = true;
+    while (at < help.size()) {
+        const std::size_t space = std::min(help.find(' ', at), help.size());
+        const std::string word = help.substr(at, space - at);
+        if (!first && text.size() - lineStart + 1 + word.size() > Width) {
+            text += "\n";
+            lineStart = text.size();
+            text += std::string(HelpColumn, ' ');
+        } else if (!first) {
+            text += ' ';
+        }
+        text += word;
+        first = false;
+        at = space + 1;
+    }
+    return text + "\n";
 }
 
 } // namespace
@@ -93,7 +117,9 @@ WindowArguments ParseWindowArguments(const std::vector<std::string> &arguments)
 
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        if (name == "--coast" || Contains(CoastReadingOptions, name)) {
+        const CoastOptionRow *coastOption =
+            name.starts_with("--") ? FindCoastOption(name) : nullptr;
+        if (coastOption) {
             std::string value;
             if (equals != std::string::npos)
                 value = argument.substr(equals + 1);
@@ -101,7 +127,7 @@ WindowArguments ParseWindowArguments(const std::vector<std::string> &arguments)
                 value = arguments[++i];
             else
                 return Bad("swellchart: option '" + name + "' needs a value" + TryHelp());
-            if (name == "--coast") {
+            if (coastOption == &CoastFileOption()) {
                 if (value.empty())
                     return Bad("swellchart: option '--coast' needs a file name");
                 if (!setCoastFile(value))
@@ -147,26 +173,25 @@ bool WindowCoastOptions(const WindowArguments &arguments, CoastOptions &coast, s
 
 std::string WindowHelpText()
 {
-    return "Usage: swellchart [options] [FILE]\n"
-           "\n"
-           "Shows how an ocean swell spreads along a coast: drag the swell direction and the sea\n"
-           "height, and watch the water's edge take the colour of the wave height reaching it.\n"
-           "Without FILE the window shows its built-in coast; with one, the coastline in that\n"
-           "GIS file (GeoJSON, Shapefile, GeoPackage, KML, ... in any coordinate system). In the\n"
-           "window, Ctrl+O opens another, and so does a file dropped on it.\n"
-           "\n"
-           "Options:\n"
-           "  --coast FILE            the coastline file to open (the same as FILE)\n"
-           "  --layer NAME            the layer to read (default: the first with lines or\n"
-           "                          polygons)\n"
-           "  --bbox W,S,E,N          keep only the coast inside this box, in degrees\n"
-           "  --sea-side left|right   which side of a line file's lines the sea lies on\n"
-           "                          (default right)\n"
-           "  --fetch KM              how far land shelters a beach; 0 turns shelter off\n"
-           "                          (default 50)\n"
-           "  --spread DEG            shelter rays within this of the swell direction (default 0)\n"
-           "  -h, --help              print this help and exit\n"
-           "  --version               print the version and exit\n"
+    std::string text =
+        "Usage: swellchart [options] [FILE]\n"
+        "\n"
+        "Shows how an ocean swell spreads along a coast: drag the swell direction and the sea\n"
+        "height, and watch the water's edge take the colour of the wave height reaching it.\n"
+        "Without FILE the window shows its built-in coast; with one, the coastline in that\n"
+        "GIS file (GeoJSON, Shapefile, GeoPackage, KML, ... in any coordinate system). In the\n"
+        "window, Ctrl+O opens another, and so does a file dropped on it.\n"
+        "\n"
+        "Options:\n";
+    for (const CoastOptionRow &row : CoastOptionTable()) {
+        const std::string help = &row == &CoastFileOption()
+                                     ? std::string("the coastline file to open (the same as FILE)")
+                                     : row.HelpLine();
+        text += HelpLine(row.Dashed() + " " + std::string(row.valueWord), help);
+    }
+    text += HelpLine("-h, --help", "print this help and exit");
+    text += HelpLine("--version", "print the version and exit");
+    return text +
            "\n"
            "The window system's own options (-platform, -display, -style, -maximized, -iconic,\n"
            "...) are honoured as in every Qt program.\n";

@@ -1,4 +1,5 @@
 #include "CoastReader.h"
+#include "BoundingBox.h"
 #include "BoxCut.h"
 #include "ChainTidy.h"
 #include "GdalSession.h"
@@ -86,30 +87,48 @@ bool IsPointLayer(OGRLayer &layer)
     return type == wkbPoint || type == wkbMultiPoint || type == wkbNone;
 }
 
+// The coordinate system the user named with --crs; false with one line when PROJ does not know it.
+bool StatedSystem(const std::string &crs, OGRSpatialReference &system, std::string &error)
+{
+    if (system.SetFromUserInput(crs.c_str()) != OGRERR_NONE) {
+        error =
+            "--crs '" + crs + "': not a coordinate system GDAL knows (try EPSG:4326 or EPSG:2154)";
+        return false;
+    }
+    return true;
+}
+
 // Sets up the reading of one layer's coordinate system; false with an error when it is unknown.
-bool PrepareLonLat(OGRLayer &layer, const std::string &path, GdalMessages &messages,
+bool PrepareLonLat(OGRLayer &layer, const CoastReadOptions &options, GdalMessages &messages,
                    LayerReading &reading,
                    std::unique_ptr<OGRCoordinateTransformation> &transformation, std::string &error)
 {
-    const OGRSpatialReference *source = layer.GetSpatialRef();
+    const std::string &path = options.path;
+    OGRSpatialReference stated;
+    if (!options.crs.empty() && !StatedSystem(options.crs, stated, error))
+        return false;
+    const OGRSpatialReference *source = options.crs.empty() ? layer.GetSpatialRef() : &stated;
     // A file that names a coordinate system PROJ cannot find still opens, with none or a stand-in.
-    if (MentionsCoordinateSystem(messages.failure())) {
+    if (options.crs.empty() && MentionsCoordinateSystem(messages.failure())) {
         error = path + ": unknown coordinate system (" + messages.failure() + ")";
         return false;
     }
     // What the features say later is theirs, not the next layer's coordinate system.
     messages.clear();
-    // No coordinate system: lon/lat as GeoJSON has it (a projected file fails the latitude check).
-    if (!source)
+    // No coordinate system: lon/lat as GeoJSON has it, or coordinates the reading refuses as not
+    // degrees with the advice to name the system.
+    if (!source) {
+        reading.systemStated = false;
         return true;
+    }
     OGRSpatialReference wgs84;
     wgs84.SetWellKnownGeogCS("WGS84");
     wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     std::unique_ptr<OGRSpatialReference> own(source->Clone());
     own->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     reading.latitudeInY = own->IsGeographic();
-    const char *options[] = {"IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=NO", nullptr};
-    if (own->IsGeographic() && own->IsSame(&wgs84, options))
+    const char *sameAxes[] = {"IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=NO", nullptr};
+    if (own->IsGeographic() && own->IsSame(&wgs84, sameAxes))
         return true;
     transformation.reset(OGRCreateCoordinateTransformation(own.get(), &wgs84));
     if (!transformation) {
@@ -131,7 +150,7 @@ bool ReadLayer(OGRLayer &layer, const CoastReadOptions &options, GdalMessages &m
     reading.vertexLimit = vertexLimit;
     reading.progress = options.progress;
     std::unique_ptr<OGRCoordinateTransformation> transformation;
-    return PrepareLonLat(layer, options.path, messages, reading, transformation, error) &&
+    return PrepareLonLat(layer, options, messages, reading, transformation, error) &&
            ReadLayerChains(layer, reading, result, error);
 }
 
@@ -161,32 +180,22 @@ std::string BoxArgument(const std::array<double, 4> &b)
     return text;
 }
 
-// West, south, east, north in degrees; west may exceed east for a box across the antimeridian.
-bool CheckBox(const std::array<double, 4> &b, std::string &error)
+bool CheckBox(std::array<double, 4> &b, std::string &error)
 {
-    const char *fault = nullptr;
-    if (!std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); }))
-        fault = "every edge must be a finite number";
-    else if (std::fabs(b[1]) > 90 || std::fabs(b[3]) > 90)
-        fault = "south and north must lie within 90 degrees of the equator";
-    else if (std::fabs(b[0]) > 180 || std::fabs(b[2]) > 180)
-        fault = "west and east must lie within 180 degrees of Greenwich";
-    else if (b[1] >= b[3])
-        fault = "south must lie below north";
-    else if (b[0] == b[2])
-        fault = "west and east must differ";
-    if (fault)
-        error = BoxArgument(b) + ": " + fault;
-    return !fault;
+    const std::array<double, 4> given = b;
+    std::string fault;
+    if (!NormaliseBoundingBox(b, fault)) {
+        error = BoxArgument(given) + ": " + fault;
+        return false;
+    }
+    return true;
 }
 
 // Keeps the coast inside the box; the coast outside it but within reach only shelters.
-bool CutToBox(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
+bool CutToBox(const CoastReadOptions &options, const std::array<double, 4> &normalBox,
+              CoastGeometry &coast, std::string &error)
 {
-    const auto &b = *options.bbox;
-    GeoBox box{b[0], b[1], b[2], b[3]};
-    if (box.east < box.west)
-        box.east += 360;
+    const GeoBox box{normalBox[0], normalBox[1], normalBox[2], normalBox[3]};
     const GeoBox reach = GrowBox(box, std::max(0.0, options.reachKm));
     std::vector<CoastChain> inside, outside, discarded;
     for (const CoastChain &chain : coast.chains)
@@ -194,7 +203,7 @@ bool CutToBox(const CoastReadOptions &options, CoastGeometry &coast, std::string
     for (const CoastChain &chain : outside)
         CutByBox(chain, reach, coast.shelterOnly, discarded);
     if (inside.empty()) {
-        error = BoxArgument(b) + ": holds no coast of " + options.path;
+        error = BoxArgument(*options.bbox) + ": holds no coast of " + options.path;
         return false;
     }
     coast.chains = std::move(inside);
@@ -203,7 +212,8 @@ bool CutToBox(const CoastReadOptions &options, CoastGeometry &coast, std::string
 
 bool ReadInto(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
 {
-    if (options.bbox && !CheckBox(*options.bbox, error))
+    std::array<double, 4> box{};
+    if (options.bbox && !CheckBox(box = *options.bbox, error))
         return false;
     if (!CheckFile(options.path, error))
         return false;
@@ -258,7 +268,7 @@ bool ReadInto(const CoastReadOptions &options, CoastGeometry &coast, std::string
     coast.skippedFeatures = int(result.skipped());
     coast.skippedReason = result.skippedReason();
     coast.name = std::filesystem::path(options.path).filename().string();
-    return !options.bbox || CutToBox(options, coast, error);
+    return !options.bbox || CutToBox(options, box, coast, error);
 }
 
 } // namespace

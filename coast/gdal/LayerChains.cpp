@@ -75,7 +75,12 @@ bool ReadLayerChains(OGRLayer &layer, const LayerReading &reading, LayerChains &
                 error = where + "has a coordinate that is not a finite number";
                 return false;
             case CoordinateFault::LatitudeBeyond90:
-                error = where + "has a latitude beyond 90 degrees north or south";
+                error = reading.systemStated
+                            ? where + "has a latitude beyond 90 degrees north or south"
+                            : reading.fileName +
+                                  ": no coordinate system, and the coordinates are not degrees: "
+                                  "add the .prj, or say the system with --crs (such as --crs "
+                                  "EPSG:2154)";
                 return false;
             case CoordinateFault::None:
                 break;

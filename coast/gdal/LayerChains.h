@@ -16,6 +16,7 @@ struct LayerReading
     std::string fileName;                            // for error lines
     OGRCoordinateTransformation *toLonLat = nullptr; // nullptr: already WGS84 lon/lat
     bool latitudeInY = true;                         // the file's own y is a latitude
+    bool systemStated = true; // false: neither the file nor the user names its coordinate system
     SeaSide seaSide = SeaSide::Right;
     std::size_t vertexLimit = 0; // a hostile file stops here
     std::function<void(double)> progress;

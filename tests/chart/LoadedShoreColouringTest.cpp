@@ -43,7 +43,7 @@ void ColourSegmentBySegment(TCanvas &canvas, const LoadedChart &chart)
     canvas.Pen.Width = 5;
     for (std::size_t i = 0; i < chart.from.size(); ++i) {
         canvas.MoveTo(chart.from[i].x, chart.from[i].y);
-        canvas.Pen.Color = SegmentColour(chart.coast->maxShoreHeight, chart.coast->shoreHeights[i]);
+        canvas.Pen.Color = RatioColour(chart.coast->maxShoreHeight, chart.coast->shoreHeights[i]);
         canvas.LineTo(chart.to[i].x, chart.to[i].y);
     }
 }

@@ -1,6 +1,7 @@
 #include "CoastShelter.h"
 #include "CoastFile.h"
 #include "CoastFixtures.h"
+#include "CoastRun.h"
 #include "CoastSegments.h"
 
 #include <QTest>
@@ -28,6 +29,8 @@ class CoastShelterTest : public QObject
     void headlandSheltersItsBay();
     void pillarPointSheltersHalfMoonBay_data();
     void pillarPointSheltersHalfMoonBay();
+    void beachFacingAwayIsSheltered_data();
+    void beachFacingAwayIsSheltered();
 };
 
 namespace {
@@ -317,6 +320,50 @@ void CoastShelterTest::pillarPointSheltersHalfMoonBay()
                         loaded->segments[beach].point.lat - lat) < 0.01,
              "the beach is on this coast");
     QCOMPARE(sheltered[beach], expected);
+}
+
+void CoastShelterTest::beachFacingAwayIsSheltered_data()
+{
+    QTest::addColumn<double>("offFromBearing"); // the swell's direction less the beach's bearing
+    QTest::addColumn<double>("fetchKm");
+    QTest::addColumn<double>("spread");
+    QTest::addColumn<double>("expectedShelter");
+    QTest::addColumn<int>("heightSign");
+
+    // 0.1 degree past side-on, the ray from 1 m seaward meets the beach's line some 570 m
+    // along it, beyond the end of this 200 m beach: it is the beach's own land that stops it.
+    QTest::newRow("just past side-on, north") << 90.1 << 50.0 << 0.0 << 1.0 << 0;
+    QTest::newRow("just past side-on, south") << -90.1 << 50.0 << 0.0 << 1.0 << 0;
+    QTest::newRow("from behind") << 180.0 << 50.0 << 0.0 << 1.0 << 0;
+    QTest::newRow("facing away with a spread") << 95.0 << 50.0 << 20.0 << 1.0 << 0;
+    QTest::newRow("just short of side-on") << 89.9 << 50.0 << 0.0 << 0.0 << 1;
+    QTest::newRow("head-on") << 0.0 << 50.0 << 0.0 << 0.0 << 1;
+    // Shelter off: the cosine alone, negative for a beach facing away.
+    QTest::newRow("facing away, shelter off") << 90.1 << 0.0 << 0.0 << 0.0 << -1;
+}
+
+void CoastShelterTest::beachFacingAwayIsSheltered()
+{
+    QFETCH(double, offFromBearing);
+    QFETCH(double, fetchKm);
+    QFETCH(double, spread);
+    QFETCH(double, expectedShelter);
+    QFETCH(int, heightSign);
+
+    CoastGeometry coast;
+    coast.name = "short beach";
+    coast.chains.push_back(Layout.Chain({{0, 0.1}, {0, -0.1}}));
+    CoastRun run;
+    std::string error;
+    QVERIFY2(PrepareCoastRun(coast, {fetchKm, spread}, run, error), error.c_str());
+    QCOMPARE(run.coast.size(), std::size_t(1));
+    const double bearing = run.coast.beachBearings[0];
+    QVERIFY(std::fabs(bearing - 270) < 1);
+
+    run.Evaluate(std::fmod(bearing + offFromBearing + 360, 360), 10);
+    QCOMPARE(run.coast.sheltered[0], expectedShelter);
+    const double height = run.coast.shoreHeights[0];
+    QCOMPARE(height > 0 ? 1 : height < 0 ? -1 : 0, heightSign);
 }
 
 QTEST_GUILESS_MAIN(CoastShelterTest)

@@ -12,6 +12,8 @@ class HeightColourTest : public QObject
   private slots:
     void rampColour_data();
     void rampColour();
+    void ratioColour_data();
+    void ratioColour();
 };
 
 void HeightColourTest::rampColour_data()
@@ -95,6 +97,48 @@ void HeightColourTest::rampColour()
     // 0x00BBGGRR: red in the low byte.
     const auto expected = static_cast<ColourValue>(red | green << 8 | blue << 16);
     QCOMPARE(HeightColour(maxHeight, height), expected);
+}
+
+// A loaded coast's ramp: the real ratio of height to the largest, worked out by hand as the
+// point v = ratio x 1792 on the ramp of seven bands of 256.
+void HeightColourTest::ratioColour_data()
+{
+    QTest::addColumn<double>("maxHeight");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<int>("level");
+
+    // Heights under 1, as a buoy's metres give them: truncated they would all be black.
+    QTest::newRow("0.7 of 0.7, the largest: white") << 0.7 << 0.7 << 255 << 255 << 255 << 7;
+    QTest::newRow("0.35 of 0.7: v 896") << 0.7 << 0.35 << 128 << 255 << 0 << 3;
+    QTest::newRow("0.175 of 0.7: v 448") << 0.7 << 0.175 << 0 << 192 << 255 << 1;
+    QTest::newRow("0.6 of 0.7: v 1536 magenta") << 0.7 << 0.6 << 255 << 0 << 255 << 6;
+    // Either side of a whole number: 4.99 and 5 of a largest of 5 are nearly the same colour.
+    QTest::newRow("4.99 of 5: v 1788") << 5.0 << 4.99 << 255 << 252 << 255 << 6;
+    QTest::newRow("4 of 5: v 1433") << 5.0 << 4.0 << 255 << 0 << 153 << 5;
+    QTest::newRow("4 of 4.99: v 1436") << 4.99 << 4.0 << 255 << 0 << 156 << 5;
+    QTest::newRow("a hair under a band's start") << 7.0 << 0.9999 << 0 << 0 << 255 << 0;
+    QTest::newRow("a band's start") << 7.0 << 1.0 << 0 << 0 << 255 << 1;
+    QTest::newRow("nothing") << 0.7 << 0.0 << 0 << 0 << 0 << 0;
+    QTest::newRow("facing away") << 0.7 << -0.3 << 0 << 0 << 0 << 0;
+    QTest::newRow("no largest") << 0.0 << 0.0 << 0 << 0 << 0 << 0;
+    QTest::newRow("all facing away") << 0.0 << -2.0 << 0 << 0 << 0 << 0;
+}
+
+void HeightColourTest::ratioColour()
+{
+    QFETCH(double, maxHeight);
+    QFETCH(double, height);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(int, level);
+
+    const auto expected = static_cast<ColourValue>(red | green << 8 | blue << 16);
+    QCOMPARE(RatioColour(maxHeight, height), expected);
+    QCOMPARE(RatioLevel(maxHeight, height), level);
 }
 
 QTEST_GUILESS_MAIN(HeightColourTest)

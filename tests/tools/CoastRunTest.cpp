@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class CoastRunTest : public QObject
     void swellsInTurnMatchEachWorkedOutAlone_data();
     void swellsInTurnMatchEachWorkedOutAlone();
     void coastPreparedAgainIsWorkedOutAgain();
+    void coloursFollowTheRealRatio_data();
+    void coloursFollowTheRealRatio();
+    void coloursHoldAcrossACardinalDirection();
 
   private:
     CoastGeometry geometry;
@@ -50,6 +54,12 @@ std::vector<std::vector<std::string>> Rows(const std::string &csv)
         rows.push_back(fields);
     }
     return rows;
+}
+
+// The band of the ramp a height falls in against the largest, 0 (black to blue) to 7 (white).
+int RampLevel(double height, double largest)
+{
+    return height > 0 && largest > 0 ? static_cast<int>(height / largest * 1792) / 256 : 0;
 }
 
 std::size_t Nearest(const LoadedCoast &coast, double lon, double lat)
@@ -96,7 +106,7 @@ void CoastRunTest::tableRowsReadBackExactly()
         QCOMPARE(std::strtod(row[4].c_str(), nullptr), 287.5 - run.coast.beachBearings[i]);
         const double height = std::strtod(row[5].c_str(), nullptr);
         QCOMPARE(height, run.coast.shoreHeights[i]);
-        QCOMPARE(std::stoi(row[6]), static_cast<int>(height));
+        QCOMPARE(std::stoi(row[6]), RampLevel(height, run.coast.maxShoreHeight));
         QCOMPARE(row[7].size(), std::size_t(7));
         QVERIFY(row[8] == "0" || row[8] == "1");
     }
@@ -240,6 +250,86 @@ void CoastRunTest::coastPreparedAgainIsWorkedOutAgain()
     again.Evaluate(300, 20);
     QCOMPARE(again.coast.sheltered[town], 0.0);
     QVERIFY(again.coast.shoreHeights[town] > 0);
+}
+
+void CoastRunTest::coloursFollowTheRealRatio_data()
+{
+    QTest::addColumn<double>("direction");
+    QTest::addColumn<double>("height");
+
+    // A buoy's metres: the largest shore height is under 1, which truncated would be 0.
+    QTest::newRow("1.4 at sea") << 287.5 << 1.4;
+    QTest::newRow("0.3 at sea") << 300.0 << 0.3;
+    QTest::newRow("20 at sea") << 300.0 << 20.0;
+}
+
+// The largest beach is white and the others take the colour of their share of it, whatever the
+// unit: the same colours at 1.4 as at 14, the heights ten times over.
+void CoastRunTest::coloursFollowTheRealRatio()
+{
+    QFETCH(double, direction);
+    QFETCH(double, height);
+
+    std::ostringstream small, tenfold;
+    WriteCoastTable(run, direction, height, small);
+    WriteCoastTable(run, direction, height * 10, tenfold);
+    const auto rows = Rows(small.str()), rowsTenfold = Rows(tenfold.str());
+    double largest = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        largest = std::max(largest, std::strtod(rows[i][5].c_str(), nullptr));
+    QVERIFY(largest > 0);
+    std::set<std::string> colours;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const double shore = std::strtod(rows[i][5].c_str(), nullptr);
+        QCOMPARE(std::stoi(rows[i][6]), RampLevel(shore, largest));
+        if (shore == largest)
+            QCOMPARE(rows[i][7], std::string("#ffffff"));
+        QCOMPARE(rows[i][7], rowsTenfold[i][7]);
+        colours.insert(rows[i][7]);
+    }
+    QVERIFY2(colours.size() > 7, std::to_string(colours.size()).c_str());
+}
+
+// A degree either side of due west the colours hardly change: the largest height reaching a
+// whole number (a beach facing exactly west at 270) does not recolour the whole coast.
+void CoastRunTest::coloursHoldAcrossACardinalDirection()
+{
+    const CoastGeometry halfMoonBay =
+        ReadGeoJsonLines(SWELL_TEST_DATA "/coasts/half-moon-bay.geojson");
+    CoastRun bay;
+    std::string error;
+    QVERIFY2(PrepareCoastRun(halfMoonBay, {0, 0}, bay, error), error.c_str());
+    bool facesDueWest = false;
+    for (double bearing : bay.coast.beachBearings)
+        facesDueWest |= bearing == 270;
+    QVERIFY(facesDueWest);
+
+    std::vector<std::vector<std::vector<std::string>>> tables;
+    for (double direction : {269.0, 270.0, 271.0}) {
+        std::ostringstream out;
+        WriteCoastTable(bay, direction, 10, out);
+        const auto rows = Rows(out.str());
+        // White is the largest height and those within the ramp's last step (1/1792) of it, not
+        // every beach within a whole number of it.
+        double largest = 0;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            largest = std::max(largest, std::strtod(rows[i][5].c_str(), nullptr));
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const double shore = std::strtod(rows[i][5].c_str(), nullptr);
+            if (shore == largest)
+                QCOMPARE(rows[i][7], std::string("#ffffff"));
+            if (rows[i][7] == "#ffffff")
+                QVERIFY2(shore >= largest * 1791 / 1792, rows[i][0].c_str());
+        }
+        tables.push_back(rows);
+    }
+    for (std::size_t i = 1; i < tables[0].size(); ++i)
+        for (std::size_t t = 0; t + 1 < tables.size(); ++t) {
+            const int level = std::stoi(tables[t][i][6]), next = std::stoi(tables[t + 1][i][6]);
+            QVERIFY2(std::abs(level - next) <= 1,
+                     qPrintable(
+                         QString("segment %1: level %2 then %3").arg(i - 1).arg(level).arg(next)));
+        }
 }
 
 QTEST_APPLESS_MAIN(CoastRunTest)

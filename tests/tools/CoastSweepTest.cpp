@@ -87,7 +87,7 @@ void CoastSweepTest::heatMapCellsAreTheTableColours()
         run.Evaluate(direction, 20);
         for (std::size_t segment = 0; segment < run.coast.size(); segment += 37) {
             const ColourValue colour =
-                SegmentColour(run.coast.maxShoreHeight, run.coast.shoreHeights[segment]);
+                RatioColour(run.coast.maxShoreHeight, run.coast.shoreHeights[segment]);
             const int scale = grid.width() / static_cast<int>(run.coast.size());
             const QPoint cell(grid.left() + picture.ColumnOf(segment) * std::max(scale, 1),
                               grid.top() + direction * CoastSweepPicture::RowHeight);

@@ -24,6 +24,8 @@ class SweepProcessTest : public QObject
   private slots:
     void csvWithoutDisplay();
     void pictureWithoutDisplay();
+    void csvToAFile_data();
+    void csvToAFile();
     void refusalsLeaveNoFile_data();
     void refusalsLeaveNoFile();
 };
@@ -59,6 +61,40 @@ void SweepProcessTest::pictureWithoutDisplay()
     QVERIFY(image.width() > 31 && image.height() > 121);
 }
 
+void SweepProcessTest::csvToAFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("built-in coast") << QStringList{"--height", "30"} << "sweep.csv";
+    QTest::newRow("extension in capitals") << QStringList{"--height", "12"} << "SWEEP.CSV";
+    QTest::newRow("a coast file") << QStringList{"--height", "2", "--coast",
+                                                 SWELL_TEST_DATA "/coasts/cromer.geojson"}
+                                  << "cromer.csv";
+}
+
+// A .csv output holds what standard output gets without it, and standard output stays empty.
+void SweepProcessTest::csvToAFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+
+    QTemporaryDir folder;
+    const CliRun toStdout = RunWithoutDisplay(arguments, folder.path());
+    QCOMPARE(toStdout.status, 0);
+    QVERIFY(toStdout.out.startsWith("direction,max,"));
+
+    const CliRun toFile =
+        RunWithoutDisplay(arguments + QStringList{"--output", file}, folder.path());
+    QCOMPARE(toFile.status, 0);
+    QVERIFY2(toFile.err.isEmpty(), toFile.err.constData());
+    QVERIFY(toFile.out.isEmpty());
+    QCOMPARE(FolderContents(folder.path()), QStringList{file});
+    QFile written(folder.filePath(file));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), toStdout.out);
+}
+
 void SweepProcessTest::refusalsLeaveNoFile_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -74,6 +110,10 @@ void SweepProcessTest::refusalsLeaveNoFile_data()
         << QStringList{"--height", "30", "--output", "nowhere/out.png"} << "nowhere/out.png";
     QTest::newRow("name of a folder")
         << QStringList{"--height", "30", "--output", "taken"} << "taken";
+    QTest::newRow("csv in a missing folder")
+        << QStringList{"--height", "30", "--output", "nowhere/out.csv"} << "nowhere/out.csv";
+    QTest::newRow("neither picture nor csv")
+        << QStringList{"--height", "30", "--output", "out.txt"} << "out.txt";
 }
 
 void SweepProcessTest::refusalsLeaveNoFile()

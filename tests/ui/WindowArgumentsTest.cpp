@@ -1,4 +1,5 @@
 #include "WindowArguments.h"
+#include "CoastOptionTable.h"
 
 #include <QtTest>
 
@@ -88,12 +89,13 @@ class WindowArgumentsTest : public QObject
         QTest::newRow("--coast") << Arguments{"--coast", "bay.shp"} << "bay.shp" << QStringList{};
         QTest::newRow("--coast=") << Arguments{"--coast=bay.shp"} << "bay.shp" << QStringList{};
         QTest::newRow("every reading option")
-            << Arguments{"--coast",    "bay.gpkg", "--layer", "coast", "--bbox=-6,49,-5,50",
-                         "--sea-side", "left",     "--fetch", "20",    "--spread",
-                         "15"}
-            << "bay.gpkg"
-            << QStringList{"--layer=coast", "--bbox=-6,49,-5,50", "--sea-side=left", "--fetch=20",
-                           "--spread=15"};
+            << Arguments{"--coast",    "bay.gpkg", "--layer", "coast",     "--bbox=-6,49,-5,50",
+                         "--sea-side", "left",     "--crs",   "EPSG:2154", "--fetch",
+                         "20",         "--spread", "15"}
+            << "bay.gpkg" << QStringList{"--layer=coast",   "--bbox=-6,49,-5,50", "--sea-side=left",
+                                         "--crs=EPSG:2154", "--fetch=20",         "--spread=15"};
+        QTest::newRow("a box across 180") << Arguments{"fiji.gpkg", "--bbox", "170,-10,-170,10"}
+                                          << "fiji.gpkg" << QStringList{"--bbox=170,-10,-170,10"};
         QTest::newRow("among Qt options")
             << Arguments{"-style", "fusion", "bay.kml", "-platform", "offscreen"} << "bay.kml"
             << QStringList{};
@@ -146,8 +148,8 @@ class WindowArgumentsTest : public QObject
         QVERIFY(coast.shelter.fetchKm > 0);
 
         for (const Arguments &bad :
-             {Arguments{"bay.kml", "--fetch", "far"}, Arguments{"bay.kml", "--bbox", "5,49,-5,50"},
-              Arguments{"bay.kml", "--spread", "-3"}}) {
+             {Arguments{"bay.kml", "--fetch", "far"}, Arguments{"bay.kml", "--bbox", "5,51,6,50"},
+              Arguments{"bay.kml", "--crs", ""}, Arguments{"bay.kml", "--spread", "-3"}}) {
             error.clear();
             QVERIFY(!WindowCoastOptions(ParseWindowArguments(bad), coast, error));
             const QString line = QString::fromStdString(error);
@@ -155,6 +157,31 @@ class WindowArgumentsTest : public QObject
                      qPrintable(line));
             QVERIFY(!line.contains('\n'));
         }
+    }
+
+    // Every coast option of the table is read by the window and named in its help with its
+    // value word and default.
+    void everyCoastOptionOfTheTable()
+    {
+        // The help's lines are broken where they fit: compared as one run of words.
+        const std::string help =
+            QString::fromStdString(WindowHelpText()).simplified().toStdString();
+        for (const CoastOptionRow &row : CoastOptionTable()) {
+            const std::string named = row.Dashed() + " " + std::string(row.valueWord);
+            QVERIFY2(help.find(named) != std::string::npos, named.c_str());
+            if (!row.defaultText.empty())
+                QVERIFY2(help.find("default " + std::string(row.defaultText)) != std::string::npos,
+                         row.Dashed().c_str());
+            if (&row == &CoastFileOption())
+                continue;
+            const WindowArguments parsed =
+                ParseWindowArguments({"bay.kml", row.Dashed(), "a-value"});
+            QCOMPARE(parsed.action, Action::OpenWindow);
+            QCOMPARE(parsed.coastOptions.size(), std::size_t(1));
+            QCOMPARE(parsed.coastOptions.front().first, row.Dashed());
+        }
+        for (const std::string &line : {std::string("--fetch KM"), std::string("--crs CRS")})
+            QVERIFY2(help.find(line) != std::string::npos, line.c_str());
     }
 
     void helpAndVersionTexts()
