@@ -112,28 +112,74 @@ CoastShelter::CoastShelter(const LoadedCoast &coast, const std::vector<CoastChai
     tree = Tree(entries); // packed in one go
 }
 
+CoastShelter::Segment CoastShelter::RayToward(std::size_t segment, double azimuth,
+                                              double groundMetres) const
+{
+    const RayStart &from = starts[segment];
+    const double grid = Radians(azimuth - from.convergence);
+    const double reach = groundMetres * from.scale;
+    const double x = bg::get<0>(from.start), y = bg::get<1>(from.start);
+    return {from.start, Point(x + reach * std::sin(grid), y + reach * std::cos(grid))};
+}
+
 bool CoastShelter::RayBlocked(std::size_t segment, double azimuth) const
 {
     if (FacesAway(bearings[segment], azimuth))
         return true;
-    const RayStart &from = starts[segment];
-    const double grid = Radians(azimuth - from.convergence);
-    const double reach = settings.fetchKm * 1000.0 * from.scale;
-    const double x = bg::get<0>(from.start), y = bg::get<1>(from.start);
-    const double dx = std::sin(grid), dy = std::cos(grid);
-    const Segment ray(from.start, Point(x + reach * dx, y + reach * dy));
+    const double fetchMetres = settings.fetchKm * 1000.0;
+    const Segment ray = RayToward(segment, azimuth, fetchMetres);
     // A beach facing away from the swell meets its own segment: no search needed.
     if (SegmentsMeet(ray, segments[segment]))
         return true;
     // Most sheltering land lies close by, where a short ray meets it among few of the tree's
     // boxes; only the rays that get that far search the whole fetch.
-    const double near = NearSearchMetres * from.scale;
-    if (near < reach) {
-        const Segment shortRay(from.start, Point(x + near * dx, y + near * dy));
-        if (AnyCrossing(shortRay))
-            return true;
-    }
+    if (NearSearchMetres < fetchMetres &&
+        AnyCrossing(RayToward(segment, azimuth, NearSearchMetres)))
+        return true;
     return AnyCrossing(ray);
+}
+
+double CoastShelter::RayReach(std::size_t segment, double azimuth) const
+{
+    if (!Enabled() || FacesAway(bearings[segment], azimuth))
+        return 0.0;
+    const double fetchMetres = settings.fetchKm * 1000.0;
+    if (NearSearchMetres < fetchMetres) {
+        const double share = FirstCrossing(RayToward(segment, azimuth, NearSearchMetres));
+        if (share <= 1.0)
+            return share * NearSearchMetres;
+    }
+    return std::min(1.0, FirstCrossing(RayToward(segment, azimuth, fetchMetres))) * fetchMetres;
+}
+
+double CoastShelter::FirstCrossing(const Segment &ray) const
+{
+    const Point &p = ray.first;
+    const double rx = bg::get<0>(ray.second) - bg::get<0>(p);
+    const double ry = bg::get<1>(ray.second) - bg::get<1>(p);
+    double first = 2.0;
+    for (auto it = tree.qbegin(bgi::intersects(ray)); it != tree.qend(); ++it) {
+        const Segment &coast = segments[it->second];
+        if (!SegmentsMeet(ray, coast))
+            continue;
+        const double cx = bg::get<0>(coast.first) - bg::get<0>(p);
+        const double cy = bg::get<1>(coast.first) - bg::get<1>(p);
+        const double sx = bg::get<0>(coast.second) - bg::get<0>(coast.first);
+        const double sy = bg::get<1>(coast.second) - bg::get<1>(coast.first);
+        const double across = rx * sy - ry * sx;
+        double share;
+        if (across != 0) {
+            share = (cx * sy - cy * sx) / across;
+        } else {
+            // Along the ray: it meets the nearer end that lies on it.
+            const double length2 = rx * rx + ry * ry;
+            const double a = (cx * rx + cy * ry) / length2;
+            const double b = ((cx + sx) * rx + (cy + sy) * ry) / length2;
+            share = std::max(0.0, std::min(a, b));
+        }
+        first = std::min(first, std::clamp(share, 0.0, 1.0));
+    }
+    return first;
 }
 
 bool CoastShelter::AnyCrossing(const Segment &ray) const

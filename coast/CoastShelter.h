@@ -36,6 +36,11 @@ class CoastShelter
     // facing away from the azimuth (more than 90 degrees off its bearing) is behind its own land.
     bool RayBlocked(std::size_t segment, double azimuth) const;
 
+    // How far segment i's ray toward `azimuth` (degrees true) runs before it meets land, in metres
+    // on the ground: the fetch, or less where land stops it; 0 for a beach facing away, and 0
+    // with shelter off.
+    double RayReach(std::size_t segment, double azimuth) const;
+
     // The rays cast for a swell direction and how much each counts (the cosine of its offset).
     struct Ray
     {
@@ -54,6 +59,9 @@ class CoastShelter
     using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
 
     bool AnyCrossing(const Segment &ray) const;
+    // The share of the ray's length at which it first meets the coast; above 1 when it meets none.
+    double FirstCrossing(const Segment &ray) const;
+    Segment RayToward(std::size_t segment, double azimuth, double groundMetres) const;
 
     struct RayStart
     {

@@ -4,6 +4,7 @@
 #include "CoastRunOutput.h"
 #include "CoastSweep.h"
 #include "CoastSweepPicture.h"
+#include "CommandCoast.h"
 #include "LoadedChart.h"
 #include "NumberOption.h"
 #include "OffscreenGui.h"
@@ -19,36 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr const char *Program = "swellchart-cli";
-
-// A coast read and prepared for one command, with the progress line its later work goes on
-// using; on failure, the reason as a usage failure.
-struct CommandCoast
-{
-    explicit CommandCoast(const CoastChoice &coast)
-    {
-        std::string error;
-        CoastOptions options = coast.options;
-        options.read.progress = [this](double fraction) {
-            const double share = fraction >= 0 && fraction <= 1 ? fraction : 0;
-            progress("loading coast", static_cast<std::size_t>(share * 1000), 1000);
-        };
-        std::ostringstream skipped;
-        loaded = OpenCoastRun(options, run, error, skipped, std::ref(progress));
-        if (!skipped.str().empty())
-            std::cerr << Program << ": " << skipped.str() << std::flush;
-        if (!loaded)
-            failure = CliFailure(ExitBadUsage, error);
-    }
-    CommandCoast(const CommandCoast &) = delete; // the progress callback holds its address
-    CommandCoast &operator=(const CommandCoast &) = delete;
-
-    CoastRun run;
-    ProgressLine progress{Program};
-    CliResult failure;
-    bool loaded = false;
-};
 
 // A picture or export is put in place whole or not at all; Ctrl+C while it is written waits for it.
 bool SavePictureWhole(const QImage &image, const QString &output, std::string &error)

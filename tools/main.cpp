@@ -1,6 +1,7 @@
 #include "CliCommand.h"
 #include "CliDispatcher.h"
 #include "CoastCommands.h"
+#include "FetchCommand.h"
 #include "RenderCommand.h"
 #include "SweepCommand.h"
 #include "TableCommand.h"
@@ -24,6 +25,8 @@ const CliCommand Commands[] = {
      "a coast file's segments with their shore heights, as GeoJSON, GeoPackage, KML or "
      "Shapefile",
      RunExportCommand},
+    {"fetch", "how far open water runs from each segment of a coast file toward each direction",
+     RunFetchCommand},
 };
 
 } // namespace

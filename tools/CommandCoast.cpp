@@ -1,0 +1,20 @@
+#include "CommandCoast.h"
+
+#include <iostream>
+#include <sstream>
+
+CommandCoast::CommandCoast(const CoastChoice &coast)
+{
+    std::string error;
+    CoastOptions options = coast.options;
+    options.read.progress = [this](double fraction) {
+        const double share = fraction >= 0 && fraction <= 1 ? fraction : 0;
+        progress("loading coast", static_cast<std::size_t>(share * 1000), 1000);
+    };
+    std::ostringstream skipped;
+    loaded = OpenCoastRun(options, run, error, skipped, std::ref(progress));
+    if (!skipped.str().empty())
+        std::cerr << "swellchart-cli: " << skipped.str() << std::flush;
+    if (!loaded)
+        failure = CliFailure(ExitBadUsage, error);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "CoastArguments.h"
+#include "CoastRun.h"
+#include "CommandLine.h"
+#include "ProgressLine.h"
+
+// A coast read and prepared for one command, with the progress line its later work goes on
+// using; on failure, the reason as a usage failure. Features the reader skipped are told on
+// stderr in one line.
+struct CommandCoast
+{
+    explicit CommandCoast(const CoastChoice &coast);
+    CommandCoast(const CommandCoast &) = delete; // the progress callback holds its address
+    CommandCoast &operator=(const CommandCoast &) = delete;
+
+    CoastRun run;
+    ProgressLine progress{"swellchart-cli"};
+    CliResult failure;
+    bool loaded = false;
+};

@@ -1,0 +1,101 @@
+#include "FetchCommand.h"
+
+#include "CoastFetch.h"
+#include "CoastOptionTable.h"
+#include "CommandCoast.h"
+#include "NumberOption.h"
+
+#include <QFile>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+struct FetchOptions
+{
+    CoastChoice coast;
+    double step = 10; // degrees between directions, as windfetch's 36 rays
+    QString output;   // rays in a GIS file; empty: CSV on standard output
+};
+
+CliOptions FetchOptionList(FetchOptions &options)
+{
+    CliOptions list = CoastOptionList(options.coast);
+    list.front().missing = "give the coast file with --coast FILE";
+    // The shelter distance is the rays' length here: the same option under the name fetch
+    // tools give it.
+    for (CliOption &option : list)
+        if (option.name == QLatin1String("fetch")) {
+            option.name = QStringLiteral("max-fetch");
+            const CoastOptionRow &fetch = *FindCoastOption("fetch");
+            option.help = "how far each ray looks for land (" + std::string(fetch.rangeText) +
+                          "; default " + std::string(fetch.defaultText) + ")";
+        }
+    Append(list, {
+                     NumberOption("step", "DEG", "degrees between the directions, {range}",
+                                  {0.1, 360}, options.step),
+                     {QStringLiteral("output"),
+                      QStringLiteral("OUT"),
+                      "write the rays as lines to OUT (.gpkg or .geojson; also .kml or .shp) "
+                      "instead of CSV to standard output",
+                      [&options](const QString &value) -> std::string {
+                          if (value.isEmpty())
+                              return "--output: needs a file name";
+                          options.output = value;
+                          return {};
+                      },
+                      {}},
+                 });
+    return list;
+}
+
+void AbandonRays(int)
+{
+    AbandonCoastWrite();
+    _exit(130);
+}
+
+CliResult RunFetch(const FetchOptions &options, std::ostream &out)
+{
+    CommandCoast prepared(options.coast);
+    if (!prepared.loaded)
+        return prepared.failure;
+    if (options.output.isEmpty()) {
+        WriteFetchTable(prepared.run, options.step, out, std::ref(prepared.progress));
+        return TableWritten(out);
+    }
+    const CoastExport rays = FetchRaysExport(
+        prepared.run, options.step, options.coast.options.shelter,
+        QFile::encodeName(options.output).toStdString(), std::ref(prepared.progress));
+    // Ctrl+C while GDAL writes removes what it has written so far.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, AbandonRays);
+    std::string error;
+    const bool written = WriteCoastFile(rays, error);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, SIG_DFL);
+    if (!written)
+        return CliFailure(ExitBadUsage, error);
+    return {};
+}
+
+const CliCommandLine<FetchOptions> FetchCommandLine{
+    .name = "fetch",
+    .description =
+        "Prints how far open water runs from every beach segment toward every direction, as CSV "
+        "(segment, lon, lat, bearing, direction, fetch_m): the distance in metres from 1 m "
+        "seaward of the segment, straight toward the direction (degrees true), to the first coast "
+        "met, up to --max-fetch; with --spread, the cosine-weighted mean of rays every whole "
+        "degree within it. A beach facing away gets 0. With --output, the rays as lines in a GIS "
+        "file.",
+    .options = FetchOptionList,
+    .work = RunFetch,
+};
+
+} // namespace
+
+int RunFetchCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    return RunCommandLine(FetchCommandLine, arguments, out, err);
+}
