@@ -14,7 +14,9 @@ struct GeoPoint
 
 // One walked line of the coast, with the sea on the walker's right: lines as drawn (or reversed
 // for a file whose sea lies on the left), polygon rings turned so the land is on their left and
-// holes are water. A closed ring repeats its first point at the end. Longitudes are unwrapped, so
+// holes are water; a ring's edges along the antimeridian or on a pole are not coast, so the rest
+// of it comes as open chains (a shore round a pole ends a whole turn of longitude from where it
+// began). A closed ring repeats its first point at the end. Longitudes are unwrapped, so
 // consecutive points never jump across +-180 degrees, and every chain of a coast lies within half
 // a turn of the first chain's start (a coast across the antimeridian may run past 180); consecutive
 // duplicates are already dropped.

@@ -3,6 +3,7 @@
 #include "BoxCut.h"
 #include "ChainTidy.h"
 #include "GdalSession.h"
+#include "GeoJsonBound.h"
 #include "LayerChains.h"
 
 #include <algorithm>
@@ -219,10 +220,13 @@ bool ReadInto(const CoastReadOptions &options, CoastGeometry &coast, std::string
         return false;
     StartGdal();
     GdalMessages messages;
+    const GeoJsonObjectBound bound(options.path, vertexLimit);
     DatasetPtr dataset(GDALDataset::Open(options.path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
     if (!dataset) {
-        error = options.path + ": not GIS data GDAL can read" +
-                (messages.failure().empty() ? std::string() : " (" + messages.failure() + ")");
+        error = bound.TooLargeError(options.path, messages.failure());
+        if (error.empty())
+            error = options.path + ": not GIS data GDAL can read" +
+                    (messages.failure().empty() ? std::string() : " (" + messages.failure() + ")");
         return false;
     }
     if (dataset->GetLayerCount() == 0) {

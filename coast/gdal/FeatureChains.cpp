@@ -1,5 +1,6 @@
 #include "FeatureChains.h"
 #include "ChainTidy.h"
+#include "CutRing.h"
 
 #include <cmath>
 #include <memory>
@@ -69,25 +70,55 @@ void AddRing(std::vector<GeoPoint> points, bool outer, std::vector<CoastChain> &
     chains.push_back({std::move(points), true});
 }
 
-ChainProblem AddValidPolygon(const OGRPolygon &polygon, std::vector<CoastChain> &chains)
+// A polygon's rings, cleaned, closed and unwrapped, its holes within half a turn of its outer ring.
+struct Rings
+{
+    std::vector<GeoPoint> outer;
+    std::vector<std::vector<GeoPoint>> holes;
+};
+
+ChainProblem ReadRings(const OGRPolygon &polygon, Rings &rings)
 {
     std::size_t rawCount = 0;
     const OGRLinearRing *outer = polygon.getExteriorRing();
     if (!outer)
         return ChainProblem::SameVertex;
-    std::vector<GeoPoint> outerPoints = RingPoints(*outer, rawCount);
-    if (outerPoints.empty())
+    rings.outer = RingPoints(*outer, rawCount);
+    if (rings.outer.empty())
         return Degeneracy(rawCount);
-    const double reference = outerPoints.front().lon;
-    AddRing(std::move(outerPoints), true, chains);
     for (int i = 0; i < polygon.getNumInteriorRings(); ++i) {
         std::vector<GeoPoint> hole = RingPoints(*polygon.getInteriorRing(i), rawCount);
         if (hole.empty())
             continue;
-        ShiftNear(hole, reference);
-        AddRing(std::move(hole), false, chains);
+        ShiftNear(hole, rings.outer.front().lon);
+        rings.holes.push_back(std::move(hole));
     }
     return ChainProblem::None;
+}
+
+ChainProblem AddRings(Rings rings, std::vector<CoastChain> &chains)
+{
+    if (IsCutRing(rings.outer)) {
+        // Nothing left: a ring round the pole on the pole itself, so one point.
+        if (!AddCutRing(std::move(rings.outer), true, chains))
+            return ChainProblem::SameVertex;
+    } else {
+        AddRing(std::move(rings.outer), true, chains);
+    }
+    for (std::vector<GeoPoint> &hole : rings.holes) {
+        if (IsCutRing(hole))
+            AddCutRing(std::move(hole), false, chains);
+        else
+            AddRing(std::move(hole), false, chains);
+    }
+    return ChainProblem::None;
+}
+
+ChainProblem AddValidPolygon(const OGRPolygon &polygon, std::vector<CoastChain> &chains)
+{
+    Rings rings;
+    const ChainProblem problem = ReadRings(polygon, rings);
+    return problem == ChainProblem::None ? AddRings(std::move(rings), chains) : problem;
 }
 
 ChainProblem AddPolygons(const OGRGeometry &geometry, std::vector<CoastChain> &chains, int depth);
@@ -96,24 +127,19 @@ ChainProblem AddPolygon(const OGRPolygon &polygon, std::vector<CoastChain> &chai
 {
     // Unwrapped before the validity check, so a ring across the antimeridian is not taken for
     // one that crosses itself.
+    Rings rings;
+    if (const ChainProblem problem = ReadRings(polygon, rings); problem != ChainProblem::None)
+        return problem;
+    // Land round a pole is no polygon in the plane of longitude and latitude, for GEOS to judge:
+    // its shore is read as drawn.
+    if (WindsRoundAPole(rings.outer))
+        return AddRings(std::move(rings), chains);
     OGRPolygon unwrapped;
-    std::size_t rawCount = 0;
-    const OGRLinearRing *outer = polygon.getExteriorRing();
-    if (!outer)
-        return ChainProblem::SameVertex;
-    const std::vector<GeoPoint> outerPoints = RingPoints(*outer, rawCount);
-    if (outerPoints.empty())
-        return Degeneracy(rawCount);
-    unwrapped.addRingDirectly(RingOf(outerPoints).release());
-    for (int i = 0; i < polygon.getNumInteriorRings(); ++i) {
-        std::vector<GeoPoint> hole = RingPoints(*polygon.getInteriorRing(i), rawCount);
-        if (hole.empty())
-            continue;
-        ShiftNear(hole, outerPoints.front().lon);
+    unwrapped.addRingDirectly(RingOf(rings.outer).release());
+    for (const std::vector<GeoPoint> &hole : rings.holes)
         unwrapped.addRingDirectly(RingOf(hole).release());
-    }
     if (unwrapped.IsValid())
-        return AddValidPolygon(unwrapped, chains);
+        return AddRings(std::move(rings), chains);
     std::unique_ptr<OGRGeometry> repaired(unwrapped.MakeValid());
     if (!repaired || repaired->IsEmpty())
         return ChainProblem::Unrepairable;

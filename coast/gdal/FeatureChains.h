@@ -19,9 +19,10 @@ enum class ChainProblem
 
 // Turns one feature's geometry, already in WGS84 lon/lat, into chains walked with the sea on the
 // right: lines as drawn (reversed when the sea is on their left), polygon rings turned so the
-// land is on their left and holes are water. Invalid polygons are repaired first. Longitudes are
-// unwrapped and consecutive duplicates dropped. Appends the chains it makes; when it makes none,
-// returns why.
+// land is on their left and holes are water. Invalid polygons are repaired first. A ring's edges
+// along the antimeridian or on a pole are no coast and are left out, the rest of it kept as open
+// chains (see CutRing.h). Longitudes are unwrapped and consecutive duplicates dropped. Appends
+// the chains it makes; when it makes none, returns why.
 ChainProblem ChainsFromGeometry(const OGRGeometry &geometry, SeaSide seaSide,
                                 std::vector<CoastChain> &chains);
 

@@ -1,4 +1,5 @@
 #include "CoastFile.h"
+#include "CoastSegments.h"
 #include "CoastTestFiles.h"
 
 #include <QFile>
@@ -29,6 +30,8 @@ class CoastReadTest : public QObject
     void consecutiveDuplicatesAreDropped();
     void longitudesAreUnwrappedAcrossTheAntimeridian();
     void aFixtureAcrossTheAntimeridianStaysContinuous();
+    void landRoundAPoleKeepsOnlyItsShore_data();
+    void landRoundAPoleKeepsOnlyItsShore();
     void skippedFeaturesAreCountedWithTheirReason();
     void layerPicksTheLayer();
     void bboxKeepsTheCoastInsideAndSheltersWithTheRest();
@@ -283,6 +286,114 @@ void CoastReadTest::aFixtureAcrossTheAntimeridianStaysContinuous()
     QCOMPARE(p[1].lon, 180.1);
     QCOMPARE(p[2].lon, 180.2);
     QCOMPARE(coast.chains[1].points[0].lon, 180.3);
+}
+
+void CoastReadTest::landRoundAPoleKeepsOnlyItsShore_data()
+{
+    // A polygon's ring (made up), or a committed test coast; a point on its land; the shore's
+    // segments, in one walked chain; and the share of the shore's length that must face away from
+    // that land.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("ring");
+    QTest::addColumn<double>("landLon");
+    QTest::addColumn<double>("landLat");
+    QTest::addColumn<int>("segments");
+    QTest::addColumn<double>("facingAway");
+
+    // A shore along 70 south with a wiggle, closed along the antimeridian and the pole.
+    const QByteArray southShore = "[180,-70],[120,-69],[60,-71],[0,-70],[-60,-68],[-120,-71],"
+                                  "[-180,-70]";
+    const QByteArray southAnticlockwise = "[" + southShore + ",[-180,-90],[180,-90],[180,-70]]";
+    const QByteArray southClockwise = "[[180,-70],[180,-90],[-180,-90],[-180,-70],[-120,-71],"
+                                      "[-60,-68],[0,-70],[60,-71],[120,-69],[180,-70]]";
+    const QByteArray southFromPole = "[[-180,-90],[180,-90]," + southShore + ",[-180,-90]]";
+    const QByteArray southMidShore = "[[0,-70],[-60,-68],[-120,-71],[-180,-70],[-180,-90],"
+                                     "[180,-90],[180,-70],[120,-69],[60,-71],[0,-70]]";
+    // As a polar projection gives it once in longitude and latitude: no edge to leave out.
+    const QByteArray southRound = "[[0,-70],[90,-68],[180,-71],[-90,-70],[0,-70]]";
+    const QByteArray northAnticlockwise =
+        "[[-180,70],[-90,72],[0,69],[90,71],[180,70],[180,90],[-180,90],[-180,70]]";
+    const QByteArray northClockwise =
+        "[[-180,70],[-180,90],[180,90],[180,70],[90,71],[0,69],[-90,72],[-180,70]]";
+    // The eastern half of an island split at the antimeridian: the cut is not its shore.
+    const QByteArray splitIsland = "[[179,-17],[180,-17],[180,-16],[179,-16.5],[179,-17]]";
+
+    QTest::newRow("South Pole, anticlockwise as GSHHG draws it")
+        << "" << southAnticlockwise << 0.0 << -90.0 << 6 << 1.0;
+    QTest::newRow("South Pole, clockwise as a Shapefile draws it")
+        << "" << southClockwise << 0.0 << -90.0 << 6 << 1.0;
+    QTest::newRow("South Pole, starting on the pole as Natural Earth does")
+        << "" << southFromPole << 0.0 << -90.0 << 6 << 1.0;
+    QTest::newRow("South Pole, starting mid-shore")
+        << "" << southMidShore << 0.0 << -90.0 << 6 << 1.0;
+    QTest::newRow("South Pole, round it with no closing edges")
+        << "" << southRound << 0.0 << -90.0 << 4 << 1.0;
+    QTest::newRow("North Pole, anticlockwise")
+        << "" << northAnticlockwise << 0.0 << 90.0 << 4 << 1.0;
+    QTest::newRow("North Pole, clockwise") << "" << northClockwise << 0.0 << 90.0 << 4 << 1.0;
+    QTest::newRow("island split at the antimeridian")
+        << "" << splitIsland << 179.6 << -16.6 << 3 << 1.0;
+    // GSHHG's ring: 251 points, so 250 edges, 3 of them along -180, the pole and +180. Its
+    // shore faces the Southern Ocean, bar a few inlets and the Antarctic Peninsula's east side.
+    QTest::newRow("Antarctica from GSHHG")
+        << "antarctica.geojson" << QByteArray() << 0.0 << -90.0 << 247 << 0.75;
+}
+
+// Whether a point lies on the antimeridian, whatever turn its longitude was unwrapped to.
+static bool OnAntimeridian(GeoPoint p)
+{
+    return std::fabs(std::remainder(p.lon, 360.0)) == 180;
+}
+
+// The initial great-circle bearing from a to b, degrees clockwise from north.
+static double BearingTo(LonLat a, GeoPoint b)
+{
+    const double r = M_PI / 180, dLon = (b.lon - a.lon) * r;
+    return std::atan2(std::sin(dLon) * std::cos(b.lat * r),
+                      std::cos(a.lat * r) * std::sin(b.lat * r) -
+                          std::sin(a.lat * r) * std::cos(b.lat * r) * std::cos(dLon)) /
+           r;
+}
+
+void CoastReadTest::landRoundAPoleKeepsOnlyItsShore()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, ring);
+    QFETCH(double, landLon);
+    QFETCH(double, landLat);
+    QFETCH(int, segments);
+    QFETCH(double, facingAway);
+
+    const std::string path =
+        file.isEmpty()
+            ? fixture("pole.geojson",
+                      Collection(Feature(R"({"type":"Polygon","coordinates":[)" + ring + "]}")))
+                  .toStdString()
+            : TestCoast(qPrintable(file));
+    const CoastGeometry coast = read(path);
+    QCOMPARE(coast.chains.size(), std::size_t(1));
+    QVERIFY(!coast.chains[0].closed);
+    QCOMPARE(coast.skippedFeatures, 0);
+    for (const CoastChain &chain : coast.chains)
+        for (std::size_t i = 0; i < chain.points.size(); ++i) {
+            const GeoPoint p = chain.points[i];
+            QVERIFY2(std::fabs(p.lat) < 90, "a point on the pole kept");
+            if (i)
+                QVERIFY2(!OnAntimeridian(p) || !OnAntimeridian(chain.points[i - 1]),
+                         "a step along the antimeridian kept");
+        }
+
+    const LoadedCoast loaded = BuildLoadedCoast(coast);
+    QCOMPARE(int(loaded.size()), segments);
+    double away = 0, total = 0;
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        const double toLand = BearingTo(loaded.segments[i].point, {landLon, landLat});
+        const double turn = std::remainder(loaded.beachBearings[i] - toLand, 360.0);
+        total += loaded.segments[i].length;
+        if (std::fabs(turn) > 90)
+            away += loaded.segments[i].length;
+    }
+    QVERIFY2(away >= facingAway * total, qPrintable(QString::number(away / total)));
 }
 
 void CoastReadTest::skippedFeaturesAreCountedWithTheirReason()

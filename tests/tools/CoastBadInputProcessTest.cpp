@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 // Bad coast files and arguments through the real swellchart-cli: each is refused with status 2,
 // one line on stderr naming the file or the argument and what is wrong, nothing on stdout, and no
 // file left behind.
@@ -18,6 +20,7 @@ class CoastBadInputProcessTest : public QObject
     void goodRunsWriteOnlyTheirOutput_data();
     void goodRunsWriteOnlyTheirOutput();
     void skippedFeaturesAreToldInOneLine();
+    void landRoundThePoleMakesATableOfItsShore();
 };
 
 namespace {
@@ -238,6 +241,30 @@ void CoastBadInputProcessTest::skippedFeaturesAreToldInOneLine()
     QVERIFY2(err.count('\n') == 1 && err.contains("mixed.geojson") && err.contains("skipped 1"),
              qPrintable(err));
     QCOMPARE(run.out.count('\n'), 3); // the header and the line's two segments
+}
+
+void CoastBadInputProcessTest::landRoundThePoleMakesATableOfItsShore()
+{
+    // Antarctica as GSHHG draws it: 250 edges, 3 of them along the antimeridian and the pole.
+    QTemporaryDir dir;
+    const CliRun run =
+        RunCli({"table", "--coast", QStringLiteral(SWELL_TEST_DATA "/coasts/antarctica.geojson")},
+               dir.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QByteArray> rows = run.out.trimmed().split('\n');
+    QCOMPARE(rows.size(), 1 + 247);
+    QVERIFY(rows[0].startsWith("segment,lon,lat,bearing,"));
+    int facingNorth = 0;
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const QList<QByteArray> cells = rows[i].split(',');
+        // None along the antimeridian or on the pole.
+        QVERIFY2(std::fabs(cells[1].toDouble()) != 180 && cells[2].toDouble() > -89,
+                 rows[i].constData());
+        facingNorth += std::cos(cells[3].toDouble() * M_PI / 180) > 0;
+    }
+    // The shore faces the Southern Ocean, bar a few inlets and the Peninsula's east side.
+    QVERIFY2(facingNorth > 0.75 * 247, qPrintable(QString::number(facingNorth)));
 }
 
 QTEST_GUILESS_MAIN(CoastBadInputProcessTest)
