@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build into a scratch folder, unpacks it into a
-# scratch root, and checks that every file sits where a desktop looks for it, that the package
-# asks for the libraries the binaries link against, and that the unpacked tool runs.
+# scratch root, and checks that every file sits where a desktop, man and bash-completion look for
+# it, that the package asks for the libraries the binaries link against, and that the unpacked
+# tool runs.
 # Usage: deb-package-test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -46,10 +47,14 @@ expected="usr/bin/swellchart
 usr/bin/swellchart-cli
 usr/lib/swellchart/libswell_coast_gdal.so
 usr/share/applications/io.github.swellchart.desktop
+usr/share/bash-completion/completions/swellchart
+usr/share/bash-completion/completions/swellchart-cli
 usr/share/icons/hicolor/128x128/apps/swellchart.png
 usr/share/icons/hicolor/32x32/apps/swellchart.png
 usr/share/icons/hicolor/64x64/apps/swellchart.png
 usr/share/icons/hicolor/scalable/apps/swellchart.svg
+usr/share/man/man1/swellchart-cli.1.gz
+usr/share/man/man1/swellchart.1.gz
 usr/share/metainfo/io.github.swellchart.metainfo.xml"
 actual=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 [ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] ||
@@ -117,6 +122,29 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 grep -q '<launchable type="desktop-id">io.github.swellchart.desktop</launchable>' \
     "$root/usr/share/metainfo/io.github.swellchart.metainfo.xml" ||
     die "the metainfo does not launch the installed entry"
+
+# The manual pages are gzipped, as Debian keeps them, and each is the page of its program.
+for program in swellchart swellchart-cli; do
+    page=$root/usr/share/man/man1/$program.1.gz
+    gzip -t "$page" 2>/dev/null || die "usr/share/man/man1/$program.1.gz is not gzipped"
+    grep -qE "^\.TH \"?${program^^}\"? \"?1\"?" <(gzip -dc "$page") ||
+        die "usr/share/man/man1/$program.1.gz is not the page of $program"
+done
+
+# bash-completion finds each program's completion where the package puts it, by the program's
+# name, and the function it then completes the program with comes from that file.
+for program in swellchart swellchart-cli; do
+    found=$(XDG_DATA_DIRS=$root/usr/share bash -c '
+        source /usr/share/bash-completion/bash_completion || exit 1
+        __load_completion "$1" || exit 1
+        registered=$(complete -p "$1") || exit 1
+        function=${registered##*-F }
+        shopt -s extdebug
+        declare -F "${function%% *}"' bash "$program" 2>/dev/null) ||
+        die "bash-completion does not load a completion for $program from the package"
+    [ "${found#* * }" = "$root/usr/share/bash-completion/completions/$program" ] ||
+        die "bash-completion completes $program from elsewhere: $found"
+done
 
 appstreamcli validate-tree --no-net "$root" >"$work/validate-tree.log" 2>&1 || {
     cat "$work/validate-tree.log" >&2
