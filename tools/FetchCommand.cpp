@@ -31,6 +31,12 @@ CliOptions FetchOptionList(FetchOptions &options)
             const CoastOptionRow &fetch = *FindCoastOption("fetch");
             option.help = "how far each ray looks for land (" + std::string(fetch.rangeText) +
                           "; default " + std::string(fetch.defaultText) + ")";
+            option.read = [read = option.read](const QString &value) {
+                std::string error = read(value);
+                if (error.starts_with("--fetch"))
+                    error.replace(0, 7, "--max-fetch");
+                return error;
+            };
         }
     Append(list, {
                      NumberOption("step", "DEG", "degrees between the directions, {range}",

@@ -1,6 +1,7 @@
 #include "CliCommand.h"
 #include "CliDispatcher.h"
 #include "CoastCommands.h"
+#include "ExposureCommand.h"
 #include "FetchCommand.h"
 #include "RenderCommand.h"
 #include "SweepCommand.h"
@@ -27,6 +28,8 @@ const CliCommand Commands[] = {
      RunExportCommand},
     {"fetch", "how far open water runs from each segment of a coast file toward each direction",
      RunFetchCommand},
+    {"exposure", "how often each segment of a coast file gets a wave, over a wave climate",
+     RunExposureCommand},
 };
 
 } // namespace

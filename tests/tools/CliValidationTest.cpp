@@ -138,6 +138,35 @@ void RenderRefusals()
             "window.png");
 }
 
+// The commands on a coast file alone: fetch and exposure.
+void CoastCommandRefusals()
+{
+    const QString coast = QStringLiteral(SWELL_TEST_DATA "/coasts/monterey-bay.geojson");
+    const QString climate = QStringLiteral(SWELL_TEST_DATA "/climate/table.csv");
+    const QString fetch = QStringLiteral("fetch"), exposure = QStringLiteral("exposure");
+    Refused("fetch: no coast", {fetch}, "--coast");
+    Refused("fetch: step 0", {fetch, "--coast", coast, "--step", "0"}, "--step");
+    Refused("fetch: step past a turn", {fetch, "--coast", coast, "--step", "361"}, "--step");
+    Refused("fetch: max-fetch negative", {fetch, "--coast", coast, "--max-fetch", "-1"},
+            "--max-fetch");
+    Refused("fetch: the shelter's name for it", {fetch, "--coast", coast, "--fetch", "20"},
+            "'fetch'");
+    Refused("fetch: output in a missing folder",
+            {fetch, "--coast", coast, "--output", Folder + "/nowhere/rays.gpkg"}, "rays.gpkg");
+    Refused("exposure: no climate", {exposure, "--coast", coast}, "--climate");
+    Refused("exposure: no coast", {exposure, "--climate", climate}, "--coast");
+    Refused("exposure: climate missing", {exposure, "--coast", coast, "--climate", "gone.csv"},
+            "gone.csv");
+    Refused("exposure: a coast for a climate", {exposure, "--coast", coast, "--climate", coast},
+            "monterey-bay.geojson");
+    Refused("exposure: above negative",
+            {exposure, "--coast", coast, "--climate", climate, "--above", "-0.5"}, "--above");
+    Refused("exposure: output in a missing folder",
+            {exposure, "--coast", coast, "--climate", climate, "--output",
+             Folder + "/nowhere/exposure.gpkg"},
+            "exposure.gpkg");
+}
+
 } // namespace
 
 class CliValidationTest : public QObject
@@ -160,6 +189,7 @@ void CliValidationTest::refusesMalformedCommandLines_data()
     TableRefusals();
     SweepRefusals();
     RenderRefusals();
+    CoastCommandRefusals();
 }
 
 void CliValidationTest::refusesMalformedCommandLines()

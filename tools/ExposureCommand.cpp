@@ -1,0 +1,120 @@
+#include "ExposureCommand.h"
+
+#include "ClimateFile.h"
+#include "ClimateText.h"
+#include "CoastExposure.h"
+#include "CommandCoast.h"
+#include "NumberOption.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+struct ExposureOptions
+{
+    CoastChoice coast;
+    QString climate;
+    double above = 0.5; // in the climate's height unit
+    QString output;     // a GIS file; empty: CSV on standard output
+};
+
+CliOption FileOption(const char *name, const char *valueName, std::string help, QString &target,
+                     std::string missing = {})
+{
+    const std::string dashed = std::string("--") + name;
+    return {QString::fromLatin1(name), QString::fromLatin1(valueName), std::move(help),
+            [&target, dashed](const QString &value) -> std::string {
+                if (value.isEmpty())
+                    return dashed + ": needs a file name";
+                target = value;
+                return {};
+            },
+            std::move(missing)};
+}
+
+CliOptions ExposureOptionList(ExposureOptions &options)
+{
+    CliOptions list = CoastOptionList(options.coast);
+    list.front().missing = "give the coast file with --coast FILE";
+    Append(list, {
+                     FileOption("climate", "FILE",
+                                "the wave climate: an NDBC buoy record (standard meteorological "
+                                "text) or a CSV table direction,height,frequency[,period]",
+                                options.climate, "give the wave climate with --climate FILE"),
+                     NumberOption("above", "H",
+                                  "the shore height a beach works at, in the climate's unit, "
+                                  "{range}",
+                                  {0, 1000}, options.above),
+                     FileOption("output", "OUT",
+                                "write the segments as lines to OUT (.gpkg, .geojson, .kml or "
+                                ".shp) instead of CSV to standard output",
+                                options.output),
+                 });
+    return list;
+}
+
+void AbandonExposure(int)
+{
+    AbandonCoastWrite();
+    _exit(130);
+}
+
+CliResult RunExposure(const ExposureOptions &options, std::ostream &out)
+{
+    // The climate first: a bad one is refused before the coast's longer work.
+    WaveClimate climate;
+    std::string error;
+    if (!ReadClimateFile(QFile::encodeName(options.climate).toStdString(), climate, error))
+        return CliFailure(ExitBadUsage, error);
+    if (const std::string skipped = SkippedRecordsLine(climate); !skipped.empty())
+        std::cerr << "swellchart-cli: " << QFile::encodeName(options.climate).toStdString() << ": "
+                  << skipped << '\n';
+
+    CommandCoast prepared(options.coast);
+    if (!prepared.loaded)
+        return prepared.failure;
+    const CoastExposure exposure =
+        ExposureOf(prepared.run, climate, options.above, std::ref(prepared.progress));
+    if (options.output.isEmpty()) {
+        WriteExposureTable(prepared.run, exposure, out);
+        return TableWritten(out);
+    }
+    const CoastExport data = ExposureExport(
+        prepared.run, exposure, climate, QFileInfo(options.climate).fileName().toStdString(),
+        options.above, QFile::encodeName(options.output).toStdString());
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, AbandonExposure);
+    const bool written = WriteCoastFile(data, error);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, SIG_DFL);
+    if (!written)
+        return CliFailure(ExitBadUsage, error);
+    return {};
+}
+
+const CliCommandLine<ExposureOptions> ExposureCommandLine{
+    .name = "exposure",
+    .description =
+        "Works out how often each beach segment of a coast file gets a wave: every sea state of a "
+        "wave climate (each hour of a buoy record, or each row of a climate table with its "
+        "frequency) is evaluated with the model and shelter of `table`, and summed per segment. "
+        "Prints CSV: segment, lon, lat, bearing, share_above (the share of the time the shore "
+        "height is at least --above), mean_height, power (the time-weighted mean of height "
+        "squared times period, or of height squared where the climate has no period), "
+        "best_direction (the direction bringing the most power) and records. A beach facing "
+        "away gets no wave. Heights are in the climate's unit (metres from a buoy).",
+    .options = ExposureOptionList,
+    .work = RunExposure,
+};
+
+} // namespace
+
+int RunExposureCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    return RunCommandLine(ExposureCommandLine, arguments, out, err);
+}
