@@ -6,8 +6,12 @@ void CoastRun::Evaluate(double direction, double height)
 {
     if (evaluated && direction == evaluatedDirection && height == evaluatedHeight)
         return;
-    shelter->Apply(direction, coast.sheltered);
-    coast.EvaluateShoreHeights(direction, height);
+    // Another height from the same direction needs neither shelter nor cosines again.
+    if (!evaluated || direction != evaluatedDirection) {
+        shelter->Apply(direction, coast.sheltered);
+        coast.EvaluateDirection(direction);
+    }
+    coast.EvaluateHeights(height);
     evaluated = true;
     evaluatedDirection = direction;
     evaluatedHeight = height;

@@ -17,3 +17,14 @@ void LoadedCoast::EvaluateShoreHeights(double swellDirection, double seaWaveHeig
     maxShoreHeight = ::EvaluateShoreHeights(beachBearings, sheltered, swellDirection, seaWaveHeight,
                                             bearingOffsets, shoreHeights);
 }
+
+void LoadedCoast::EvaluateDirection(double swellDirection)
+{
+    cosines.resize(segments.size());
+    EvaluateShoreCosines(beachBearings, sheltered, swellDirection, bearingOffsets, cosines);
+}
+
+void LoadedCoast::EvaluateHeights(double seaWaveHeight)
+{
+    maxShoreHeight = ShoreHeightsFromCosines(cosines, sheltered, seaWaveHeight, shoreHeights);
+}

@@ -55,4 +55,13 @@ struct LoadedCoast
     // Shore heights for a swell from swellDirection (degrees true) of seaWaveHeight at sea, with
     // the shelter now in `sheltered`.
     void EvaluateShoreHeights(double swellDirection, double seaWaveHeight);
+
+    // The same in two steps, for many heights from one direction: the direction's offsets and
+    // cosines with the shelter now in `sheltered`, then the heights from them, bit for bit those
+    // EvaluateShoreHeights gives.
+    void EvaluateDirection(double swellDirection);
+    void EvaluateHeights(double seaWaveHeight);
+
+  private:
+    std::vector<long double> cosines; // of each offset, unrounded; 0 where fully sheltered
 };

@@ -18,3 +18,13 @@ double EvaluateShoreHeights(std::span<const double> bearings, double swellDirect
 double EvaluateShoreHeights(std::span<const double> bearings, std::span<const double> sheltered,
                             double swellDirection, double seaWaveHeight, std::span<double> offsets,
                             std::span<double> heights);
+
+// The same in two steps, for many heights at one direction: the offsets and the unrounded cosines
+// first (left unworked, 0, for a fully sheltered segment, which gets no wave whatever the
+// height), then the heights for a height at sea from them, bit for bit those above.
+void EvaluateShoreCosines(std::span<const double> bearings, std::span<const double> sheltered,
+                          double swellDirection, std::span<double> offsets,
+                          std::span<long double> cosines);
+double ShoreHeightsFromCosines(std::span<const long double> cosines,
+                               std::span<const double> sheltered, double seaWaveHeight,
+                               std::span<double> heights);

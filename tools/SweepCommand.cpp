@@ -25,7 +25,7 @@ bool NamesCsv(const QString &path)
 CliOption SweepOutputOption(SweepOptions &options)
 {
     CliOption picture = PictureOutputOption(
-        "write the CSV to FILE.csv, or a heat map to FILE.png, .jpg or .jpeg (- for a PNG on "
+        "write the CSV to a .csv file, or a heat map to a .png, .jpg or .jpeg (- for a PNG on "
         "standard output); without it the CSV goes to standard output",
         options.output);
     picture.read = [&options, pictureRead = picture.read](const QString &value) {

@@ -30,6 +30,8 @@ class LoadedCoastTest : public QObject
     void beachShelteredOnTheNextSwellGetsNothing();
     void laterEqualHeightDoesNotTakeOver();
     void loadedCoastEvaluatesItsOwnTables();
+    void heightsFromOneDirectionKeepEveryBit_data();
+    void heightsFromOneDirectionKeepEveryBit();
 };
 
 namespace {
@@ -161,6 +163,47 @@ void LoadedCoastTest::loadedCoastEvaluatesItsOwnTables()
     QVERIFY(std::fabs(coast.shoreHeights[3]) < 1e-12);
     QVERIFY(std::fabs(coast.shoreHeights[0] - 15 * std::cos(50 * M_PI / 180)) < 1e-12);
     QCOMPARE(coast.sheltered, std::vector<double>(4, 0.0));
+}
+
+void LoadedCoastTest::heightsFromOneDirectionKeepEveryBit_data()
+{
+    QTest::addColumn<double>("direction");
+    QTest::addColumn<double>("height");
+
+    QTest::newRow("270 at 30") << 270.0 << 30.0;
+    QTest::newRow("185 at 2.4") << 185.0 << 2.4;
+    QTest::newRow("0 at 0.37") << 0.0 << 0.37;
+    QTest::newRow("359.5 at 1000") << 359.5 << 1000.0;
+    QTest::newRow("nothing at sea") << 200.0 << 0.0;
+}
+
+// Many heights from one direction: the cosines worked out once give the bits of the evaluation
+// in one step, sheltered, partly sheltered and open segments alike, facing away included.
+void LoadedCoastTest::heightsFromOneDirectionKeepEveryBit()
+{
+    QFETCH(double, direction);
+    QFETCH(double, height);
+
+    std::vector<double> bearings;
+    for (int i = 0; i < SegmentCount; ++i)
+        bearings.push_back(BeachBearings[i]);
+    for (double b : {1.0, 90.0, 179.5, 360.0})
+        bearings.push_back(b);
+    LoadedCoast oneStep = CoastWithBearings(bearings);
+    for (std::size_t i = 0; i < oneStep.size(); ++i)
+        oneStep.sheltered[i] = i % 3 == 0 ? 1.0 : i % 3 == 1 ? 0.0 : 0.25 * double(i % 4);
+    LoadedCoast twoSteps = oneStep;
+
+    oneStep.EvaluateShoreHeights(direction, height);
+    twoSteps.EvaluateDirection(direction);
+    twoSteps.EvaluateHeights(height + 1); // another height first: the cosines stay
+    twoSteps.EvaluateHeights(height);
+    QVERIFY(SameBits(twoSteps.maxShoreHeight, oneStep.maxShoreHeight));
+    for (std::size_t i = 0; i < oneStep.size(); ++i) {
+        QVERIFY2(SameBits(twoSteps.shoreHeights[i], oneStep.shoreHeights[i]),
+                 qPrintable(QString::number(i)));
+        QVERIFY(SameBits(twoSteps.bearingOffsets[i], oneStep.bearingOffsets[i]));
+    }
 }
 
 QTEST_APPLESS_MAIN(LoadedCoastTest)

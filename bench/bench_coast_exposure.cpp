@@ -1,0 +1,88 @@
+// Exposure over a year of hourly sea states on SW Norway (about 46,000 segments cut from GSHHG
+// high resolution, 4-16 E, 58-66 N), shelter on, against the sweep of every whole direction on
+// the same coast in the same run: the sweep is the floor, since a buoy's whole-degree directions
+// need at most the sweep's 360 shelter passes. The goal is exposure <= 1.2 x sweep.
+//
+// No buoy record can be fetched here, so the year is made up in the buoy's own resolution: whole
+// degrees, heights in centimetres, whole-second periods, from a fixed seed.
+#include "CoastExposure.h"
+#include "CoastSweep.h"
+#include "GshhgCut.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+namespace {
+
+double CpuMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+WaveClimate MadeUpYear()
+{
+    std::mt19937 random(20261216);
+    std::normal_distribution<double> swing(0, 25);
+    std::uniform_real_distribution<double> unit(0, 1);
+    WaveClimate climate;
+    double height = 2;
+    for (int hour = 0; hour < 8760; ++hour) {
+        const double season = std::cos(2 * M_PI * hour / 8760);
+        const double direction =
+            std::fmod(std::round(250 + 30 * season + swing(random)) + 360, 360);
+        height = std::clamp(height + (unit(random) - 0.5) * 0.3 + 0.002 * season, 0.2, 9.0);
+        ClimateRecord record;
+        record.direction = direction;
+        record.height = std::round(height * 100) / 100;
+        record.period = std::round(6 + height * 1.5 + unit(random) * 3);
+        record.weight = 1;
+        climate.records.push_back(record);
+    }
+    climate.recordsRead = climate.records.size();
+    return climate;
+}
+
+} // namespace
+
+int main()
+{
+    const CoastGeometry cut = CutGshhgCoast("4/16/58/66", 'h');
+    if (cut.chains.empty()) {
+        std::puts("bench_coast_exposure: gmt with GSHHG high resolution is needed; skipped");
+        return 0;
+    }
+    const WaveClimate year = MadeUpYear();
+
+    CoastRun sweepRun;
+    std::string error;
+    if (!PrepareCoastRun(cut, {50, 0}, sweepRun, error)) {
+        std::printf("bench_coast_exposure: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("coast: %zu segments in %zu chains; %zu hourly records\n", sweepRun.coast.size(),
+                cut.chains.size(), year.records.size());
+    double sink = 0;
+    const double sweepStart = CpuMilliseconds();
+    SweepCoast(sweepRun, 2,
+               [&sink](int, const LoadedCoast &coast) { sink += coast.maxShoreHeight; });
+    const double sweep = CpuMilliseconds() - sweepStart;
+
+    CoastRun exposureRun;
+    PrepareCoastRun(cut, {50, 0}, exposureRun, error);
+    const double exposureStart = CpuMilliseconds();
+    const CoastExposure exposure = ExposureOf(exposureRun, year, 0.5);
+    const double exposureTime = CpuMilliseconds() - exposureStart;
+    sink += exposure.segments.front().power;
+
+    std::printf("sweep --coast, 360 directions:   %9.0f ms CPU\n", sweep);
+    std::printf("exposure, a year of records:     %9.0f ms CPU\n", exposureTime);
+    std::printf("exposure / sweep: %.2f (goal <= 1.2)\n", exposureTime / sweep);
+    // Printed so the work cannot be left out as unused.
+    std::printf("checksum %.6g\n", sink);
+    return 0;
+}
