@@ -14,10 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 #include <iostream>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -143,12 +141,6 @@ CliOptions ExportOptionList(ExportOptions &options)
     return list;
 }
 
-void AbandonExport(int)
-{
-    AbandonCoastWrite();
-    _exit(130);
-}
-
 CliResult RunExport(const ExportOptions &options, std::ostream &)
 {
     CommandCoast prepared(options.coast);
@@ -157,17 +149,7 @@ CliResult RunExport(const ExportOptions &options, std::ostream &)
     const std::string path = QFile::encodeName(options.output).toStdString();
     const CoastExport data = CoastExportOf(prepared.run, options.direction, options.height,
                                            options.coast.options.shelter, path);
-
-    // Ctrl+C while GDAL writes removes what it has written so far.
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, AbandonExport);
-    std::string error;
-    const bool written = WriteCoastFile(data, error);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, SIG_DFL);
-    if (!written)
-        return CliFailure(ExitBadUsage, error);
-    return {};
+    return WriteGisOutput(data);
 }
 
 const CliCommandLine<ExportOptions> ExportCommandLine{

@@ -1,7 +1,9 @@
 #include "CommandCoast.h"
 
+#include <csignal>
 #include <iostream>
 #include <sstream>
+#include <unistd.h>
 
 CommandCoast::CommandCoast(const CoastChoice &coast)
 {
@@ -17,4 +19,27 @@ CommandCoast::CommandCoast(const CoastChoice &coast)
         std::cerr << "swellchart-cli: " << skipped.str() << std::flush;
     if (!loaded)
         failure = CliFailure(ExitBadUsage, error);
+}
+
+namespace {
+
+void AbandonGisOutput(int)
+{
+    AbandonCoastWrite();
+    _exit(130);
+}
+
+} // namespace
+
+CliResult WriteGisOutput(const CoastExport &data)
+{
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, AbandonGisOutput);
+    std::string error;
+    const bool written = WriteCoastFile(data, error);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, SIG_DFL);
+    if (!written)
+        return CliFailure(ExitBadUsage, error);
+    return {};
 }

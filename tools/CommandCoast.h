@@ -1,5 +1,6 @@
 #pragma once
 #include "CoastArguments.h"
+#include "CoastFile.h"
 #include "CoastRun.h"
 #include "CommandLine.h"
 #include "ProgressLine.h"
@@ -18,3 +19,7 @@ struct CommandCoast
     CliResult failure;
     bool loaded = false;
 };
+
+// Writes a command's GIS output whole or not at all: Ctrl+C while GDAL writes removes what it has
+// written so far. A failure is ExitBadUsage with GDAL's reason in one line.
+CliResult WriteGisOutput(const CoastExport &data);

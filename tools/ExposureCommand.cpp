@@ -9,9 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 #include <iostream>
-#include <unistd.h>
 
 namespace {
 
@@ -58,12 +56,6 @@ CliOptions ExposureOptionList(ExposureOptions &options)
     return list;
 }
 
-void AbandonExposure(int)
-{
-    AbandonCoastWrite();
-    _exit(130);
-}
-
 CliResult RunExposure(const ExposureOptions &options, std::ostream &out)
 {
     // The climate first: a bad one is refused before the coast's longer work.
@@ -87,14 +79,7 @@ CliResult RunExposure(const ExposureOptions &options, std::ostream &out)
     const CoastExport data = ExposureExport(
         prepared.run, exposure, climate, QFileInfo(options.climate).fileName().toStdString(),
         options.above, QFile::encodeName(options.output).toStdString());
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, AbandonExposure);
-    const bool written = WriteCoastFile(data, error);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, SIG_DFL);
-    if (!written)
-        return CliFailure(ExitBadUsage, error);
-    return {};
+    return WriteGisOutput(data);
 }
 
 const CliCommandLine<ExposureOptions> ExposureCommandLine{

@@ -7,9 +7,6 @@
 
 #include <QFile>
 
-#include <csignal>
-#include <unistd.h>
-
 namespace {
 
 struct FetchOptions
@@ -56,12 +53,6 @@ CliOptions FetchOptionList(FetchOptions &options)
     return list;
 }
 
-void AbandonRays(int)
-{
-    AbandonCoastWrite();
-    _exit(130);
-}
-
 CliResult RunFetch(const FetchOptions &options, std::ostream &out)
 {
     CommandCoast prepared(options.coast);
@@ -74,16 +65,7 @@ CliResult RunFetch(const FetchOptions &options, std::ostream &out)
     const CoastExport rays = FetchRaysExport(
         prepared.run, options.step, options.coast.options.shelter,
         QFile::encodeName(options.output).toStdString(), std::ref(prepared.progress));
-    // Ctrl+C while GDAL writes removes what it has written so far.
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, AbandonRays);
-    std::string error;
-    const bool written = WriteCoastFile(rays, error);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, SIG_DFL);
-    if (!written)
-        return CliFailure(ExitBadUsage, error);
-    return {};
+    return WriteGisOutput(rays);
 }
 
 const CliCommandLine<FetchOptions> FetchCommandLine{

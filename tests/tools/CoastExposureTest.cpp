@@ -1,4 +1,5 @@
 #include "CoastExposure.h"
+#include "../support/CsvRows.h"
 #include "ClimateFile.h"
 #include "ClimateText.h"
 #include "CoastFixtures.h"
@@ -57,22 +58,6 @@ WaveClimate Climate(const char *text)
     if (!ReadClimateText("climate.csv", text, climate, error))
         qFatal("%s", error.c_str());
     return climate;
-}
-
-std::vector<std::vector<std::string>> Rows(const std::string &csv)
-{
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(csv);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> cells;
-        std::istringstream parts(line);
-        for (std::string cell; std::getline(parts, cell, ',');)
-            cells.push_back(cell);
-        if (!line.empty() && line.back() == ',')
-            cells.emplace_back();
-        rows.push_back(cells);
-    }
-    return rows;
 }
 
 } // namespace
@@ -164,7 +149,7 @@ void CoastExposureTest::recordByRecordAsTableGivesIt()
         QVERIFY(PrepareCoastRun(bay, {50, 0}, alone, error));
         std::ostringstream table;
         WriteCoastTable(alone, r.direction, r.height, table);
-        const auto rows = Rows(table.str());
+        const auto rows = CsvRows(table.str());
         for (std::size_t i = 0; i < n; ++i) {
             const double h = std::max(0.0, std::strtod(rows[i + 1][5].c_str(), nullptr));
             time[i] += r.weight;
@@ -209,7 +194,7 @@ void CoastExposureTest::fileOrderDoesNotMatter()
     WriteExposureTable(run, ExposureOf(run, Climate(FourRecords), 0.4), first);
     WriteExposureTable(run, ExposureOf(run, Climate(reordered), 0.4), second);
     QCOMPARE(first.str(), second.str());
-    QCOMPARE(Rows(first.str())[0].size(), std::size_t(9));
+    QCOMPARE(CsvRows(first.str())[0].size(), std::size_t(9));
 }
 
 QTEST_APPLESS_MAIN(CoastExposureTest)

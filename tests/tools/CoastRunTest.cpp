@@ -1,3 +1,4 @@
+#include "../support/CsvRows.h"
 #include "CoastFixtures.h"
 #include "CoastRunOutput.h"
 #include "ShortestText.h"
@@ -42,20 +43,6 @@ class CoastRunTest : public QObject
 
 namespace {
 
-std::vector<std::vector<std::string>> Rows(const std::string &csv)
-{
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(csv);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> fields;
-        std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');)
-            fields.push_back(cell);
-        rows.push_back(fields);
-    }
-    return rows;
-}
-
 // The band of the ramp a height falls in against the largest, 0 (black to blue) to 7 (white).
 int RampLevel(double height, double largest)
 {
@@ -92,7 +79,7 @@ void CoastRunTest::tableRowsReadBackExactly()
 {
     std::ostringstream out;
     WriteCoastTable(run, 287.5, 12, out);
-    const auto rows = Rows(out.str());
+    const auto rows = CsvRows(out.str());
     QCOMPARE(rows.size(), run.coast.size() + 1);
     QCOMPARE(out.str().substr(0, out.str().find('\n')),
              std::string("segment,lon,lat,bearing,offset,height,level,colour,sheltered"));
@@ -116,7 +103,7 @@ void CoastRunTest::shelteredBeachGetsNothing()
 {
     std::ostringstream out;
     WriteCoastTable(run, 300, 20, out);
-    const auto rows = Rows(out.str());
+    const auto rows = CsvRows(out.str());
     // The town beach faces the swell's side of north but lies behind the peninsula.
     QCOMPARE(rows[town + 1][5], std::string("0"));
     QCOMPARE(rows[town + 1][6], std::string("0"));
@@ -131,8 +118,8 @@ void CoastRunTest::shelteredBeachGetsNothing()
     QVERIFY(PrepareCoastRun(geometry, {0, 0}, open, error));
     std::ostringstream plain;
     WriteCoastTable(open, 300, 20, plain);
-    QVERIFY(std::strtod(Rows(plain.str())[town + 1][5].c_str(), nullptr) > 0);
-    QCOMPARE(Rows(plain.str())[town + 1][8], std::string("0"));
+    QVERIFY(std::strtod(CsvRows(plain.str())[town + 1][5].c_str(), nullptr) > 0);
+    QCOMPARE(CsvRows(plain.str())[town + 1][8], std::string("0"));
 }
 
 void CoastRunTest::swellWindowsOfKnownBeaches_data()
@@ -161,7 +148,7 @@ void CoastRunTest::swellWindowsOfKnownBeaches()
 
     std::ostringstream out;
     WriteSwellWindows(run, windows, out);
-    const auto rows = Rows(out.str());
+    const auto rows = CsvRows(out.str());
     QCOMPARE(out.str().substr(0, out.str().find('\n')),
              std::string("segment,lon,lat,bearing,open"));
     QCOMPARE(rows[beach + 1].size(), std::size_t(5));
@@ -273,7 +260,7 @@ void CoastRunTest::coloursFollowTheRealRatio()
     std::ostringstream small, tenfold;
     WriteCoastTable(run, direction, height, small);
     WriteCoastTable(run, direction, height * 10, tenfold);
-    const auto rows = Rows(small.str()), rowsTenfold = Rows(tenfold.str());
+    const auto rows = CsvRows(small.str()), rowsTenfold = CsvRows(tenfold.str());
     double largest = 0;
     for (std::size_t i = 1; i < rows.size(); ++i)
         largest = std::max(largest, std::strtod(rows[i][5].c_str(), nullptr));
@@ -308,7 +295,7 @@ void CoastRunTest::coloursHoldAcrossACardinalDirection()
     for (double direction : {269.0, 270.0, 271.0}) {
         std::ostringstream out;
         WriteCoastTable(bay, direction, 10, out);
-        const auto rows = Rows(out.str());
+        const auto rows = CsvRows(out.str());
         // White is the largest height and those within the ramp's last step (1/1792) of it, not
         // every beach within a whole number of it.
         double largest = 0;
