@@ -49,8 +49,11 @@ wait_until compositor_ready && [ -S "$work/$socket" ] ||
 
 # WAYLAND_DEBUG logs the client's protocol requests, which shows the window reaching the
 # compositor without any hook in the program.
+# The window paints into shared memory (wl_shm) as every Qt Widgets window does; Qt's EGL buffer
+# integration, which it loads by default, would only bring in Mesa's software driver, whose
+# 128-byte leak at unload LeakSanitizer reports from an unnamed module under make test-asan.
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-    "$program" >"$work/program.log" 2>&1 &
+    QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 readonly TITLE='xdg_toplevel@[0-9]*\.set_title("TORVALE")' FRAME='wl_surface@[0-9]*\.commit()'
 window_shown() { logged "$TITLE" || ! running "$program_pid"; }
