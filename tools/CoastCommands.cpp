@@ -1,11 +1,11 @@
 #include "CoastCommands.h"
 
 #include "ChartArea.h"
+#include "ChartLayout.h"
 #include "CoastRunOutput.h"
 #include "CoastSweep.h"
 #include "CoastSweepPicture.h"
 #include "CommandCoast.h"
-#include "LoadedChart.h"
 #include "NumberOption.h"
 #include "OffscreenGui.h"
 #include "PictureOutput.h"
@@ -42,7 +42,8 @@ CliResult RunCoastTable(const CoastChoice &coast, double direction, double heigh
     if (!prepared.loaded)
         return prepared.failure;
     // Where the window draws each segment's point, so a row can be found on its picture.
-    const LoadedChart chart = LayOutLoadedCoast(prepared.run.coast, WindowChartArea());
+    const ChartedCoast charted = ChartedFileCoast(prepared.run.coast);
+    const ChartLayout chart = FitCoast(charted, WindowChartArea());
     WriteCoastTable(prepared.run, direction, height, out, chart.points);
     return TableWritten(out);
 }

@@ -2,11 +2,11 @@
 
 #include "BusyCursor.h"
 #include "ChartArea.h"
+#include "ChartLayout.h"
 #include "CoastChart.h"
 #include "DirectionRange.h"
 #include "Exception.h"
 #include "FileChooser.h"
-#include "LoadedChart.h"
 #include "NumberText.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -24,10 +24,17 @@ namespace {
 struct ShownCoast
 {
     CoastOptions options;
-    std::unique_ptr<CoastRun> run;
-    std::unique_ptr<LoadedChart> chart;
+    std::unique_ptr<CoastRun> run; // none for the built-in coast
+    std::unique_ptr<ChartedCoast> coast;
+    std::unique_ptr<ChartLayout> chart;
 };
 ShownCoast shown;
+
+void Show(ShownCoast coast)
+{
+    shown = std::move(coast);
+    ShownChart = shown.chart.get();
+}
 
 std::string FileName(const std::string &path)
 {
@@ -97,9 +104,9 @@ bool OpenCoastInWindow(const CoastOptions &options, std::string &error)
     // stdio: the standard streams' start-up would cost the window a third of a megabyte at start.
     std::fputs(skipped.str().c_str(), stderr);
 
-    auto chart = std::make_unique<LoadedChart>(LayOutLoadedCoast(run->coast, WindowChartArea()));
-    ChartCoast = chart.get();
-    shown = {options, std::move(run), std::move(chart)};
+    auto coast = std::make_unique<ChartedCoast>(ChartedFileCoast(run->coast));
+    auto chart = std::make_unique<ChartLayout>(FitCoast(*coast, WindowChartArea()));
+    Show({options, std::move(run), std::move(coast), std::move(chart)});
 
     Form1->Caption = std::string(WindowCaption) + " \u2014 " + FileName(options.read.path);
     TurnDirectionSlider(shown.run->coast);
@@ -112,10 +119,19 @@ bool OpenCoastInWindow(const CoastOptions &options, std::string &error)
     return true;
 }
 
+void ShowBuiltInCoast()
+{
+    auto coast = std::make_unique<ChartedCoast>(BuiltInChartedCoast());
+    const PixelBox area = WindowChartArea();
+    auto chart =
+        std::make_unique<ChartLayout>(LayOutCoast(*coast, OwnPixels(CoastBox(area)), area));
+    Show({{}, nullptr, std::move(coast), std::move(chart)});
+}
+
 void CloseWindowCoast()
 {
-    if (ChartCoast == shown.chart.get())
-        ChartCoast = nullptr;
+    if (ShownChart == shown.chart.get())
+        ShownChart = nullptr;
     shown = {};
 }
 

@@ -22,8 +22,11 @@ void OpenCoastOrShowError(const CoastOptions &options);
 void OpenDroppedCoast(const std::string &path);
 void ChooseAndOpenCoast();
 
-// Forgets the coast read from a file: the chart and the model are the built-in coast's again.
-// The window does this as it goes, so the coast is not left to a window built after it.
+// Shows the built-in coast from the model's tables, at its own pixels, drawing nothing yet.
+void ShowBuiltInCoast();
+
+// Forgets the coast shown: the chart shows none until a coast is shown again. The window does
+// this as it goes, so the coast is not left to a window built after it.
 void CloseWindowCoast();
 
 // The coast the command line asked for, opened when the window is first shown.

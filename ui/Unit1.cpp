@@ -66,6 +66,8 @@ void TForm1::ButtonClearClick(TObject *)
 void TForm1::FormShow(TObject *)
 {
     InitCoastModel();
+    if (ShownChart == nullptr)
+        ShowBuiltInCoast();
     // The sliders raise no change when the window is built, yet they already show a swell and a
     // height; the model starts from what they show, so moving one slider alone gives the picture
     // of both. Nothing is drawn and the arrow on screen is still the one at angle 0 (none).

@@ -5,9 +5,9 @@
 // usage: coast-segment-points COAST-FILE
 
 #include "ChartArea.h"
+#include "ChartLayout.h"
 #include "CoastRun.h"
 #include "DirectionRange.h"
-#include "LoadedChart.h"
 #include "SegmentDistance.h"
 
 #include <algorithm>
@@ -23,12 +23,12 @@ constexpr double Clear = 5;
 // The point lies on its own segment's line up to rounding to whole pixels.
 constexpr double OnItsLine = 1.5;
 
-double PixelLength(const LoadedChart &chart, std::size_t i)
+double PixelLength(const ChartLayout &chart, std::size_t i)
 {
     return std::hypot(chart.to[i].x - chart.from[i].x, chart.to[i].y - chart.from[i].y);
 }
 
-bool StandsAlone(const LoadedChart &chart, std::size_t segment)
+bool StandsAlone(const ChartLayout &chart, std::size_t segment)
 {
     const CoastPoint point = chart.points[segment];
     if (SquaredDistanceToSegment(point.x, point.y, chart.from[segment], chart.to[segment]) >
@@ -58,7 +58,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "coast-segment-points: %s\n", error.c_str());
         return 1;
     }
-    const LoadedChart chart = LayOutLoadedCoast(run.coast, WindowChartArea());
+    const ChartedCoast charted = ChartedFileCoast(run.coast);
+    const ChartLayout chart = FitCoast(charted, WindowChartArea());
 
     std::vector<double> lengths;
     for (const LoadedSegment &segment : run.coast.segments)

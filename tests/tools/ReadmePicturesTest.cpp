@@ -5,8 +5,8 @@
 // chart on the window's own surface and the heat map's cells and legend bar are drawn by our code
 // alone. When one differs on purpose, run scripts/make-readme-pictures and commit the result.
 #include "ChartArea.h"
+#include "ChartLayout.h"
 #include "CoastSweepPicture.h"
-#include "LoadedChart.h"
 #include "SweepPicture.h"
 #include "Unit1Layout.h"
 
