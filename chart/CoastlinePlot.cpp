@@ -16,25 +16,20 @@ constexpr double BeachLineInland = 10;
 constexpr int MarkerSpacing = 4;
 constexpr int ScaleBarTick = 3;
 
-struct Offset
+LocalXY Sum(const LocalXY &a, const LocalXY &b)
 {
-    double x = 0;
-    double y = 0;
-};
-
-// The way to the land on the chart: the plane's y runs up, the chart's down.
-Offset OnChart(const LocalXY &landward)
-{
-    return {landward.x, -landward.y};
+    return {a.x + b.x, a.y + b.y};
 }
 
-CoastPoint Inland(const CoastPoint &point, Offset direction)
+// The pixel BeachLineInland pixels from point along a direction of the coast's plane, whose y
+// runs up where the chart's runs down.
+CoastPoint Inland(const CoastPoint &point, const LocalXY &landward)
 {
-    const double length = std::hypot(direction.x, direction.y);
+    const double length = std::hypot(landward.x, landward.y);
     if (length == 0)
         return point;
-    return {point.x + static_cast<int>(std::lround(direction.x / length * BeachLineInland)),
-            point.y + static_cast<int>(std::lround(direction.y / length * BeachLineInland))};
+    return {point.x + static_cast<int>(std::lround(landward.x / length * BeachLineInland)),
+            point.y - static_cast<int>(std::lround(landward.y / length * BeachLineInland))};
 }
 
 // Where the beach line passes each segment's ends: inland along the way to the land of the
@@ -44,17 +39,12 @@ void DrawBeachLine(TCanvas &canvas, const ChartLayout &chart)
     const ChartedCoast &coast = *chart.coast;
     const std::size_t n = chart.from.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Offset own = OnChart(coast.landward[i]);
-        Offset atFrom = own;
-        Offset atTo = own;
-        if (i > 0 && coast.to[i - 1] == coast.from[i]) {
-            const Offset before = OnChart(coast.landward[i - 1]);
-            atFrom = {atFrom.x + before.x, atFrom.y + before.y};
-        }
-        if (i + 1 < n && coast.from[i + 1] == coast.to[i]) {
-            const Offset after = OnChart(coast.landward[i + 1]);
-            atTo = {atTo.x + after.x, atTo.y + after.y};
-        }
+        LocalXY atFrom = coast.landward[i];
+        LocalXY atTo = coast.landward[i];
+        if (i > 0 && coast.to[i - 1] == coast.from[i])
+            atFrom = Sum(atFrom, coast.landward[i - 1]);
+        if (i + 1 < n && coast.from[i + 1] == coast.to[i])
+            atTo = Sum(atTo, coast.landward[i + 1]);
         const CoastPoint from = Inland(chart.from[i], atFrom);
         const CoastPoint to = Inland(chart.to[i], atTo);
         canvas.MoveTo(from.x, from.y);

@@ -132,7 +132,7 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast(file)), error), error.c_str());
+        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast(file)), error), error.c_str());
         QCOMPARE(Utf8(form->Caption), Utf8("TORVALE \u2014 ") + file);
 
         CoastRun apart;
@@ -188,7 +188,7 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast("cromer.geojson")), error), error.c_str());
+        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("cromer.geojson")), error), error.c_str());
         TTrackBar &slider = *form->TrackBarWindDirection;
         QVERIFY(slider.Min < 0 && slider.Position > 0);
 
@@ -226,8 +226,7 @@ class CoastWindowTest : public QObject
             auto form = BuildWindow();
             QVERIFY(ShowWindow(*form));
             std::string error;
-            QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast("cromer.geojson")), error),
-                     error.c_str());
+            QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("cromer.geojson")), error), error.c_str());
         }
         QVERIFY(WindowCoast() == nullptr);
         QVERIFY(ShownChart == nullptr);
@@ -259,7 +258,7 @@ class CoastWindowTest : public QObject
         QVERIFY(ShowWindow(*form));
         const CoastOptions options = ReadWhole(TestCoast("half-moon-bay.geojson"));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(options, error), error.c_str());
+        QVERIFY2(form->OpenCoast(options, error), error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_End);
 
@@ -320,7 +319,7 @@ class CoastWindowTest : public QObject
         QVERIFY(ShowWindow(*form));
         const CoastOptions options = ReadWhole(TestCoast("jeffreys-bay.kml"));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(options, error), error.c_str());
+        QVERIFY2(form->OpenCoast(options, error), error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         CoastRun apart;
         QVERIFY(ReadApart(options, apart));
@@ -364,7 +363,7 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast("lennox-head.geojson")), error),
+        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("lennox-head.geojson")), error),
                  error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_Right);
@@ -372,7 +371,7 @@ class CoastWindowTest : public QObject
         const WindowLook before = WindowLook::Of(*form);
         QVERIFY(before.coast != nullptr);
 
-        OpenDroppedCoast(path);
+        form->OpenDroppedCoast(path);
         QApplication::processEvents();
 
         QCOMPARE(boxes.size(), std::size_t(1));
