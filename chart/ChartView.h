@@ -9,6 +9,7 @@ struct PixelBox
     int top;
     int right;
     int bottom;
+    friend bool operator==(const PixelBox &, const PixelBox &) = default;
 };
 
 // How a coast's plane lies on the chart: north up, the same plane units a pixel across and down,

@@ -1,7 +1,6 @@
 #include "CoastInWindow.h"
 
 #include "BusyCursor.h"
-#include "ChartArea.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
 #include "ShoreHeights.h"
@@ -15,6 +14,8 @@ std::optional<CoastOptions> CoastToOpenAtStart;
 
 namespace {
 
+using LayOut = std::function<ChartLayout(const ChartedCoast &coast, PixelBox chartArea)>;
+
 struct ShownCoast
 {
     CoastOptions options;
@@ -22,8 +23,15 @@ struct ShownCoast
     std::unique_ptr<ChartedCoast> coast;
     std::unique_ptr<ChartLayout> chart;
     std::function<void()> evaluate;
+    bool fillsWindow = false;
+    LayOut layOut; // how the coast lies in a chart area
 };
 ShownCoast shown;
+
+ChartLayout AtOwnPixels(const ChartedCoast &coast, PixelBox chartArea)
+{
+    return LayOutCoast(coast, OwnPixels(CoastBox(chartArea)), chartArea);
+}
 
 void Show(ShownCoast coast)
 {
@@ -43,13 +51,19 @@ void StartWithBuiltInCoast()
     if (shown.chart)
         return;
     auto coast = std::make_unique<ChartedCoast>(BuiltInChartedCoast());
-    const PixelBox area = WindowChartArea();
-    auto chart =
-        std::make_unique<ChartLayout>(LayOutCoast(*coast, OwnPixels(CoastBox(area)), area));
-    Show({{}, nullptr, std::move(coast), std::move(chart), [] { EvaluateShoreHeights(); }});
+    const PixelBox area = WindowChartArea(false, LayoutClientSize());
+    auto chart = std::make_unique<ChartLayout>(AtOwnPixels(*coast, area));
+    Show({{},
+          nullptr,
+          std::move(coast),
+          std::move(chart),
+          [] { EvaluateShoreHeights(); },
+          false,
+          AtOwnPixels});
 }
 
-std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, std::string &error)
+std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, ClientSize client,
+                                             std::string &error)
 {
     auto run = std::make_unique<CoastRun>();
     std::ostringstream skipped;
@@ -62,15 +76,30 @@ std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, std::s
     // stdio: the standard streams' start-up would cost the window a third of a megabyte at start.
     std::fputs(skipped.str().c_str(), stderr);
 
-    auto coast = std::make_unique<ChartedCoast>(ChartedFileCoast(run->coast));
-    auto chart = std::make_unique<ChartLayout>(FitCoast(*coast, WindowChartArea()));
     const CoastOnScreen onScreen = FileCoastOnScreen(run->coast, options.read.path);
+    auto coast = std::make_unique<ChartedCoast>(ChartedFileCoast(run->coast));
+    auto chart = std::make_unique<ChartLayout>(
+        FitCoast(*coast, WindowChartArea(onScreen.fillsWindow, client)));
     CoastRun *evaluated = run.get();
-    Show({options, std::move(run), std::move(coast), std::move(chart), [evaluated] {
-              evaluated->Evaluate(SwellDirection, SeaWaveHeight);
-              MaxShoreHeight = evaluated->coast.maxShoreHeight;
-          }});
+    const auto evaluate = [evaluated] {
+        evaluated->Evaluate(SwellDirection, SeaWaveHeight);
+        MaxShoreHeight = evaluated->coast.maxShoreHeight;
+    };
+    Show({options, std::move(run), std::move(coast), std::move(chart), evaluate,
+          onScreen.fillsWindow, FitCoast});
     return onScreen;
+}
+
+bool LayOutWindowCoast(ClientSize client)
+{
+    if (!shown.chart)
+        return false;
+    const PixelBox area = WindowChartArea(shown.fillsWindow, client);
+    if (area == shown.chart->area)
+        return false;
+    // In place: the chart shown stays the same object.
+    *shown.chart = shown.layOut(*shown.coast, area);
+    return true;
 }
 
 void EvaluateWindowCoast()

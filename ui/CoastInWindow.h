@@ -3,6 +3,7 @@
 #include "CoastOptions.h"
 #include "CoastRun.h"
 #include "FileChooser.h"
+#include "WindowArrangement.h"
 
 #include <optional>
 #include <string>
@@ -19,10 +20,15 @@ CoastRun *WindowCoast();
 // coast is shown already. Nothing is drawn.
 void StartWithBuiltInCoast();
 
-// Reads the coast and makes it the window's coast, laid out in the chart area, and tells what the
-// window shows of it. A file that cannot be read leaves the coast shown as it was and gives one
-// line in error.
-std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, std::string &error);
+// Reads the coast and makes it the window's coast, fitted in the chart area of a window of that
+// client size, and tells what the window shows of it. A file that cannot be read leaves the coast
+// shown as it was and gives one line in error.
+std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, ClientSize client,
+                                             std::string &error);
+
+// Lays the coast shown out again for a window of that client size, as it was laid out (fitted,
+// or at its own pixels): true when its chart area changed, and the chart must be drawn again.
+bool LayOutWindowCoast(ClientSize client);
 
 // Works out the shore heights of the coast shown, for the model's swell direction and sea height;
 // the largest goes to MaxShoreHeight.

@@ -22,5 +22,6 @@ CoastOnScreen FileCoastOnScreen(const LoadedCoast &coast, const std::string &pat
         lengths.push_back(segment.length);
     const DirectionRange range = DirectionSliderRange(coast.beachBearings, lengths);
     return {std::string(WindowCaption) + " \u2014 " + FileName(path),
-            {.Min = range.min, .Max = range.max, .Position = (range.min + range.max) / 2}};
+            {.Min = range.min, .Max = range.max, .Position = (range.min + range.max) / 2},
+            true};
 }

@@ -20,6 +20,7 @@ TForm1::TForm1()
             {"ButtonPlotBeachAnglesClick", [this](TObject *s) { ButtonPlotBeachAnglesClick(s); }},
             {"ButtonClearClick", [this](TObject *s) { ButtonClearClick(s); }},
             {"FormShow", [this](TObject *s) { FormShow(s); }},
+            {"FormResize", [this](TObject *s) { FormResize(s); }},
             {"TrackBarWindDirectionChange", [this](TObject *s) { TrackBarWindDirectionChange(s); }},
             {"TrackBarWaveHeightChange", [this](TObject *s) { TrackBarWaveHeightChange(s); }},
         });

@@ -7,6 +7,7 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TTrackBar.h"
+#include "WindowArrangement.h"
 
 // The main window: the coast chart on its client area, the picture, two sliders, two buttons
 // and three edit boxes. Its layout is in Unit1Layout.cpp.
@@ -28,11 +29,13 @@ class TForm1 : public TForm
     void ButtonPlotBeachAnglesClick(TObject *Sender);
     void ButtonClearClick(TObject *Sender);
     void FormShow(TObject *Sender);
+    void FormResize(TObject *Sender);
     void TrackBarWindDirectionChange(TObject *Sender);
     void TrackBarWaveHeightChange(TObject *Sender);
 
-    // Shows what the coast state says of the coast, as it says it: the caption, and the direction
-    // slider's range and where its thumb stands. The model and the chart are left as they are.
+    // Shows what the coast state says of the coast, as it says it: the caption, the direction
+    // slider's range and where its thumb stands, and the controls where a chart that fills the
+    // window, or not, leaves them. The model and the chart are left as they are.
     void ShowCoast(const CoastOnScreen &coast);
 
     // Reads a coast file and shows it: its state applied, the chart wiped, the coast plotted and
@@ -54,6 +57,12 @@ class TForm1 : public TForm
     // The swell from where the direction slider stands: the model's direction, the arrow turned,
     // the shore heights and the direction's box. Every change of direction takes this one path.
     void TurnSwell();
+    // The chart wiped, the coast plotted, and the swell turned to where the slider stands.
+    void RedrawCoast();
+    void ArrangeControls();
+    ClientSize Client() const;
+
+    bool coastFillsWindow = false;
 };
 
 extern TForm1 *Form1;

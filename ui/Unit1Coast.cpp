@@ -8,7 +8,8 @@
 #include "FileChooser.h"
 #include "TApplication.h"
 
-// The window's handlers for the coast it shows: applying the coast's state, and opening a file.
+// The window's handlers for the coast it shows: applying the coast's state, following the
+// window's size, and opening a file.
 
 void TForm1::ShowCoast(const CoastOnScreen &coast)
 {
@@ -17,20 +18,48 @@ void TForm1::ShowCoast(const CoastOnScreen &coast)
     slider.Min = coast.direction.Min;
     slider.Max = coast.direction.Max;
     slider.Position = coast.direction.Position;
+    coastFillsWindow = coast.fillsWindow;
+    ArrangeControls();
+}
+
+ClientSize TForm1::Client() const
+{
+    return {ClientWidth(), ClientHeight()};
+}
+
+void TForm1::ArrangeControls()
+{
+    for (const ControlPlace &place : WindowControlPlaces(coastFillsWindow, Client())) {
+        TControl &control = *FindAnyControl(std::string(place.name));
+        if (control.Left != place.left || control.Top != place.top)
+            control.SetBounds(place.left, place.top, control.Width, control.Height);
+    }
+}
+
+void TForm1::FormResize(TObject *)
+{
+    ArrangeControls();
+    if (LayOutWindowCoast(Client()))
+        RedrawCoast();
+}
+
+void TForm1::RedrawCoast()
+{
+    Refresh();
+    // The wiped arrow is not rubbed out again where it stood before: the rub-out falls where the
+    // new arrow is drawn.
+    PreviousSwellAngle = SwellArrowAngle(CompassDegrees(TrackBarWindDirection->Position));
+    PlotBeachAngles();
+    TurnSwell();
 }
 
 bool TForm1::OpenCoast(const CoastOptions &options, std::string &error)
 {
-    const std::optional<CoastOnScreen> coast = OpenWindowCoast(options, error);
+    const std::optional<CoastOnScreen> coast = OpenWindowCoast(options, Client(), error);
     if (!coast)
         return false;
     ShowCoast(*coast);
-    Refresh();
-    // The wiped arrow is not rubbed out again where the old coast had it: the rub-out falls where
-    // the new arrow is drawn.
-    PreviousSwellAngle = SwellArrowAngle(CompassDegrees(TrackBarWindDirection->Position));
-    PlotBeachAngles();
-    TurnSwell();
+    RedrawCoast();
     return true;
 }
 

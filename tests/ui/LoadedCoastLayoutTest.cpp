@@ -1,7 +1,7 @@
 #include "../support/PointToLine.h"
-#include "ChartArea.h"
 #include "ChartLayout.h"
 #include "CoastRun.h"
+#include "WindowArrangement.h"
 
 #include <QtTest>
 
@@ -127,6 +127,10 @@ void CheckLayout(const LoadedCoast &coast, const ChartLayout &chart, const Pixel
         QVERIFY(hub == PreferredHub);
 }
 
+// The chart area the made-up coasts below are drawn for: the window's as its layout has it left
+// of the picture and above the largest shore height.
+constexpr PixelBox LinesArea{0, 0, 280, 552};
+
 // The fit at full size, before any shrinking for the hub.
 ChartView FullSize(const LoadedCoast &coast, const PixelBox &area)
 {
@@ -168,7 +172,7 @@ class LoadedCoastLayoutTest : public QObject
         QVERIFY2(OpenCoastRun(options, run, error, skipped), error.c_str());
         QVERIFY(run.coast.size() > 1);
 
-        const PixelBox area = WindowChartArea();
+        const PixelBox area = WindowChartArea(true, LayoutClientSize());
         const ChartedCoast charted = ChartedFileCoast(run.coast);
         const ChartLayout chart = FitCoast(charted, area);
         CheckLayout(run.coast, chart, area);
@@ -230,7 +234,7 @@ class LoadedCoastLayoutTest : public QObject
             segments.push_back({{line.x1(), line.y1()}, {line.x2(), line.y2()}});
         const LoadedCoast coast = LinesCoast(segments);
 
-        const PixelBox area = WindowChartArea();
+        const PixelBox area = LinesArea;
         const ChartedCoast charted = ChartedFileCoast(coast);
         const ChartLayout chart = FitCoast(charted, area);
         CheckLayout(coast, chart, area);
