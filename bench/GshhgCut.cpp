@@ -13,7 +13,7 @@ CoastGeometry CutGshhgCoast(const std::string &region, char resolution)
     FILE *pipe = popen(command.c_str(), "r");
     if (!pipe)
         return coast;
-    std::vector<GeoPoint> piece;
+    std::vector<LonLat> piece;
     auto finish = [&] {
         if (piece.size() < 2) {
             piece.clear();
@@ -32,7 +32,7 @@ CoastGeometry CutGshhgCoast(const std::string &region, char resolution)
             finish();
             continue;
         }
-        GeoPoint p;
+        LonLat p;
         if (std::sscanf(line, "%lf %lf", &p.lon, &p.lat) == 2 &&
             (piece.empty() || !(piece.back() == p)))
             piece.push_back(p);

@@ -177,7 +177,7 @@ bool Open(const std::string &path)
     CoastOptions options;
     options.read.path = path;
     std::string error;
-    if (!OpenCoastInWindow(options, error)) {
+    if (!Form1->OpenCoast(options, error)) {
         std::fprintf(stderr, "bench_coast_window: %s\n", error.c_str());
         return false;
     }

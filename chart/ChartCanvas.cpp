@@ -1,3 +1,4 @@
 #include "CoastChart.h"
 
 TCanvas *ChartCanvas = nullptr;
+const ChartLayout *ShownChart = nullptr;

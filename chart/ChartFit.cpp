@@ -27,38 +27,30 @@ bool HubFits(std::span<const std::pair<CoastPoint, CoastPoint>> segments, const 
 
 } // namespace
 
-CoastPoint ChartFit::ToPixel(const PlanePoint &point) const
+ChartView FitNorthUp(std::span<const LocalXY> points, PixelBox box, int margin)
 {
-    return {static_cast<std::int32_t>(std::lround((point.east - eastAtLeft) / metresPerPixel)),
-            static_cast<std::int32_t>(std::lround((northAtTop - point.north) / metresPerPixel))};
-}
-
-ChartFit FitNorthUp(std::span<const PlanePoint> points, PixelBox box, int margin)
-{
-    ChartFit fit;
+    ChartView view;
+    view.box = box;
     if (points.empty())
-        return fit;
+        return view;
     double west = std::numeric_limits<double>::infinity();
     double east = -west;
     double south = west;
     double north = -west;
-    for (const PlanePoint &point : points) {
-        west = std::min(west, point.east);
-        east = std::max(east, point.east);
-        south = std::min(south, point.north);
-        north = std::max(north, point.north);
+    for (const LocalXY &point : points) {
+        west = std::min(west, point.x);
+        east = std::max(east, point.x);
+        south = std::min(south, point.y);
+        north = std::max(north, point.y);
     }
     // Pixel centres from the first to the last inside the margins.
     const double across = std::max(1, box.right - box.left - 2 * margin - 1);
     const double down = std::max(1, box.bottom - box.top - 2 * margin - 1);
-    fit.metresPerPixel = std::max((east - west) / across, (north - south) / down);
-    if (!(fit.metresPerPixel > 0))
-        fit.metresPerPixel = 1;
-    const double middleX = (box.left + box.right - 1) / 2.0;
-    const double middleY = (box.top + box.bottom - 1) / 2.0;
-    fit.eastAtLeft = (west + east) / 2 - middleX * fit.metresPerPixel;
-    fit.northAtTop = (south + north) / 2 + middleY * fit.metresPerPixel;
-    return fit;
+    view.metresPerPixel = std::max((east - west) / across, (north - south) / down);
+    if (!(view.metresPerPixel > 0))
+        view.metresPerPixel = 1;
+    view.centre = {(west + east) / 2, (south + north) / 2};
+    return view;
 }
 
 ScaleBar ChooseScaleBar(double metresPerPixel, int maxPixels)

@@ -1,10 +1,6 @@
-#include "ChartPoint.h"
+#include "ChartDrawing.h"
 #include "CoastChart.h"
-#include "CoastModel.h"
-#include "LoadedChartDrawing.h"
 #include "SegmentDistance.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -16,23 +12,10 @@ constexpr double Reach = 3.5;
 
 int SegmentAt(int x, int y)
 {
-    if (ChartCoast != nullptr)
-        return LoadedSegmentAt(*ChartCoast, x, y, Reach);
-    int found = -1;
-    double nearest = Reach * Reach;
-    for (int i = 0; i < SegmentCount; ++i) {
-        const double distance2 =
-            SquaredDistanceToSegment(x, y, OnChart(BeachPoints[i]), OnChart(BeachPoints[i + 1]));
-        // Where two segments are as near, the later one is drawn on top and is the one seen.
-        if (distance2 <= nearest) {
-            nearest = distance2;
-            found = i;
-        }
-    }
-    return found;
+    return ShownChart != nullptr ? SegmentNear(*ShownChart, x, y, Reach) : -1;
 }
 
-int LoadedSegmentAt(const LoadedChart &chart, int x, int y, double reach)
+int SegmentNear(const ChartLayout &chart, int x, int y, double reach)
 {
     int found = -1;
     double nearest = reach * reach;

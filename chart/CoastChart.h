@@ -1,15 +1,23 @@
 #pragma once
 
 class TCanvas;
+struct ChartLayout;
 
 // The canvas the chart draws on: the main window's, set by the window when it is built and
 // cleared when that window goes.
 extern TCanvas *ChartCanvas;
 
-// The plain coastline: the water's edge, the beach line, and markers at every midpoint and vertex.
+// The coast the chart shows and how it lies on the chart, set by the window; none before the
+// window is first shown. Each routine below draws or reads this coast, and does nothing while
+// there is none.
+extern const ChartLayout *ShownChart;
+
+// The plain coastline: the water's edge, the beach line, markers at every segment's point and
+// vertex, and the scale bar of a coast measured in metres.
 void PlotBeachAngles();
 
-// Rubs out the arrow drawn last, draws the arrow for SwellAngle and remembers its angle.
+// Rubs out the arrow drawn last, draws the arrow for SwellAngle at the hub and remembers its
+// angle.
 void DrawSwellArrow();
 
 // Redraws the water's edge, each segment in the ramp colour of its shore height.

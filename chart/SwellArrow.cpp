@@ -1,6 +1,6 @@
+#include "ChartLayout.h"
 #include "CoastChart.h"
 #include "CoastModel.h"
-#include "LoadedChart.h"
 #include "TCanvas.h"
 
 #include <cmath>
@@ -46,11 +46,11 @@ void StrokeTo(TCanvas &canvas, const CoastPoint &from, const CoastPoint &to)
 
 void DrawSwellArrow()
 {
+    if (ShownChart == nullptr)
+        return;
     TCanvas &canvas = *ChartCanvas;
-    // The arrow stands at a fixed place on the window, not on the coast: no chart offset. On a
-    // coast read from a file it stands where it touches no coast.
-    const CoastPoint centre =
-        ChartCoast != nullptr ? ChartCoast->hub : SegmentMidpoints[CompassCentreSlot];
+    // The arrow stands where it touches no coast: on the built-in coast, its usual place.
+    const CoastPoint centre = ShownChart->hub;
     const double previous = PreviousSwellAngle;
     const double angle = SwellAngle;
 

@@ -36,8 +36,8 @@ bool ReadCoastFile(const CoastReadOptions &options, CoastGeometry &coast, std::s
 // One exported segment: a two-point line with the properties of a table row, in column order.
 struct ExportFeature
 {
-    GeoPoint from;
-    GeoPoint to;
+    LonLat from;
+    LonLat to;
     std::vector<std::pair<std::string, std::variant<std::int64_t, double, std::string>>> fields;
     std::uint32_t colour = 0; // 0x00BBGGRR, the segment's ramp colour (KML style)
 };

@@ -1,16 +1,10 @@
 #pragma once
+#include "CoastCoordinates.h"
+
 #include <string>
 #include <vector>
 
 // A coastline as read from a GIS file, before any segment is worked out: plain data, no GDAL.
-
-// WGS84 longitude and latitude in degrees (traditional GIS order: longitude first).
-struct GeoPoint
-{
-    double lon = 0;
-    double lat = 0;
-    friend bool operator==(const GeoPoint &, const GeoPoint &) = default;
-};
 
 // One walked line of the coast, with the sea on the walker's right: lines as drawn (or reversed
 // for a file whose sea lies on the left), polygon rings turned so the land is on their left and
@@ -22,7 +16,7 @@ struct GeoPoint
 // duplicates are already dropped.
 struct CoastChain
 {
-    std::vector<GeoPoint> points;
+    std::vector<LonLat> points;
     bool closed = false;
 };
 

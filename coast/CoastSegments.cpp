@@ -34,10 +34,10 @@ LoadedCoast BuildLoadedCoast(const CoastGeometry &coast)
 
     std::vector<double> bearings;
     for (std::size_t c = 0; c < coast.chains.size(); ++c) {
-        const std::vector<GeoPoint> &points = coast.chains[c].points;
+        const std::vector<LonLat> &points = coast.chains[c].points;
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const LonLat from{points[i].lon, points[i].lat};
-            const LonLat to{points[i + 1].lon, points[i + 1].lat};
+            const LonLat &from = points[i];
+            const LonLat &to = points[i + 1];
             const GeographicLib::GeodesicLine line =
                 wgs84.InverseLine(from.lat, from.lon, to.lat, to.lon);
             const double length = line.Distance();

@@ -24,7 +24,7 @@ LonLat LocalProjection::CentreOf(const std::vector<CoastChain> &chains)
     double west = std::numeric_limits<double>::infinity(), east = -west;
     double south = west, north = -west;
     for (const CoastChain &chain : chains) {
-        for (const GeoPoint &p : chain.points) {
+        for (const LonLat &p : chain.points) {
             if (std::isnan(reference))
                 reference = p.lon;
             const double lon = reference + Math::AngDiff(reference, p.lon);

@@ -1,4 +1,6 @@
 #pragma once
+#include "CoastCoordinates.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -6,21 +8,6 @@
 // A coastline loaded from a file, as tables the evaluation, the chart and the exports read: one
 // row per beach segment, with the per-segment numbers kept in arrays of their own so the
 // evaluation and the shelter pass walk them contiguously.
-
-// WGS84 longitude and latitude in degrees.
-struct LonLat
-{
-    double lon = 0;
-    double lat = 0;
-};
-
-// Metres east and north of the coast's centre in its local conformal projection (transverse
-// Mercator on WGS84 about the centre): equal scale both ways, north up at the centre.
-struct LocalXY
-{
-    double x = 0;
-    double y = 0;
-};
 
 struct LoadedSegment
 {

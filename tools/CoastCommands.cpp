@@ -1,15 +1,15 @@
 #include "CoastCommands.h"
 
-#include "ChartArea.h"
+#include "ChartLayout.h"
 #include "CoastRunOutput.h"
 #include "CoastSweep.h"
 #include "CoastSweepPicture.h"
 #include "CommandCoast.h"
-#include "LoadedChart.h"
 #include "NumberOption.h"
 #include "OffscreenGui.h"
 #include "PictureOutput.h"
 #include "ProgressLine.h"
+#include "WindowArrangement.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,13 +34,14 @@ QString CoastName(const CoastChoice &coast)
 } // namespace
 
 CliResult RunCoastTable(const CoastChoice &coast, double direction, double height,
-                        std::ostream &out)
+                        const ChartViewChoice &view, std::ostream &out)
 {
     CommandCoast prepared(coast);
     if (!prepared.loaded)
         return prepared.failure;
     // Where the window draws each segment's point, so a row can be found on its picture.
-    const LoadedChart chart = LayOutLoadedCoast(prepared.run.coast, WindowChartArea());
+    const ChartedCoast charted = ChartedFileCoast(prepared.run.coast);
+    const ChartLayout chart = FitCoast(charted, WindowChartArea(true, view.size));
     WriteCoastTable(prepared.run, direction, height, out, chart.points);
     return TableWritten(out);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ChartViewOptions.h"
 #include "CoastArguments.h"
 #include "CommandLine.h"
 
@@ -11,9 +12,9 @@
 // terminal's stderr, skipped features told there in one line), and refuses a file that cannot be
 // read with the reader's one line and ExitBadUsage.
 
-// `table --coast FILE`: one row per segment.
+// `table --coast FILE`: one row per segment, with where the window of that view draws its point.
 CliResult RunCoastTable(const CoastChoice &coast, double direction, double height,
-                        std::ostream &out);
+                        const ChartViewChoice &view, std::ostream &out);
 
 // `sweep --coast FILE`: every whole direction 0 to 359, as CSV or a heat map at output.
 CliResult RunCoastSweep(const CoastChoice &coast, double height, const QString &output,

@@ -106,8 +106,8 @@ CoastExport CoastExportOf(CoastRun &run, double direction, double height,
         const double shore = coast.shoreHeights[i];
         const ColourValue colour = RatioColour(coast.maxShoreHeight, shore);
         ExportFeature feature;
-        feature.from = {s.from.lon, s.from.lat};
-        feature.to = {s.to.lon, s.to.lat};
+        feature.from = s.from;
+        feature.to = s.to;
         feature.colour = colour;
         feature.fields = {
             {"segment", static_cast<std::int64_t>(i)},

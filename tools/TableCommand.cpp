@@ -24,6 +24,7 @@ CliOptions TableOptionList(TableOptions &options)
         NumberOption("height", "H", "wave height at sea, {range}", Heights, options.height),
     };
     Append(list, CoastOptionList(options.coast));
+    Append(list, ChartViewOptionList(options.view));
     return list;
 }
 
@@ -31,8 +32,11 @@ CliResult RunTable(const TableOptions &options, std::ostream &out)
 {
     if (const std::string misuse = options.coast.Misuse(); !misuse.empty())
         return CliFailure(ExitBadUsage, misuse);
+    if (!options.coast.Loaded() && !options.view.firstOption.empty())
+        return CliFailure(ExitBadUsage, "--" + options.view.firstOption +
+                                            ": only with --coast FILE, whose rows tell pixels");
     if (options.coast.Loaded())
-        return RunCoastTable(options.coast, options.direction, options.height, out);
+        return RunCoastTable(options.coast, options.direction, options.height, options.view, out);
     WriteShoreTable(options, out);
     return TableWritten(out);
 }
@@ -41,8 +45,9 @@ const CliCommandLine<TableOptions> TableCommandLine{
     .name = "table",
     .description = "Prints the shore height of every beach segment as CSV, with the level the "
                    "colour ramp takes (the height truncated) and the colour. With --coast, the "
-                   "segments of a coastline file, with each segment's point, its shelter and "
-                   "directions in degrees true (where the swell comes from); there the level is "
+                   "segments of a coastline file, with each segment's point, its shelter, "
+                   "directions in degrees true (where the swell comes from) and where the window "
+                   "of --size draws the point, in its client pixels; there the level is "
                    "the band of the ramp at the ratio of the height to the largest, 0 (black to "
                    "blue) to 7 (white), and the height is in the unit of the height at sea.",
     .options = TableOptionList,

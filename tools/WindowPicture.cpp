@@ -38,7 +38,7 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
     int direction = options.direction;
     if (options.coast.Loaded()) {
         std::string error;
-        if (!OpenCoastInWindow(options.coast.options, error))
+        if (!Form1->OpenCoast(options.coast.options, error))
             return BadCoast(error);
         const TTrackBar &slider = *Form1->TrackBarWindDirection;
         direction = slider.Position;

@@ -1,56 +1,118 @@
 #include "CoastInWindow.h"
 
 #include "BusyCursor.h"
-#include "ChartArea.h"
+#include "ChartLayout.h"
 #include "CoastChart.h"
-#include "DirectionRange.h"
-#include "Exception.h"
-#include "FileChooser.h"
-#include "LoadedChart.h"
-#include "NumberText.h"
-#include "TApplication.h"
-#include "Unit1.h"
-#include "Unit1Layout.h"
+#include "ShoreHeights.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sstream>
-#include <vector>
 
 std::optional<CoastOptions> CoastToOpenAtStart;
 
 namespace {
 
+using LayOut = std::function<ChartLayout(const ChartedCoast &coast, PixelBox chartArea)>;
+
 struct ShownCoast
 {
     CoastOptions options;
-    std::unique_ptr<CoastRun> run;
-    std::unique_ptr<LoadedChart> chart;
+    std::unique_ptr<CoastRun> run; // none for the built-in coast
+    std::unique_ptr<ChartedCoast> coast;
+    std::unique_ptr<ChartLayout> chart;
+    std::function<void()> evaluate;
+    bool fillsWindow = false;
+    LayOut layOut; // how the coast lies in a chart area
 };
 ShownCoast shown;
 
-std::string FileName(const std::string &path)
+ChartLayout AtOwnPixels(const ChartedCoast &coast, PixelBox chartArea)
 {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return LayOutCoast(coast, OwnPixels(CoastBox(chartArea)), chartArea);
 }
 
-// The direction slider's positions for the coast, its thumb where the swell meets the coast
-// square on, and the model's swell taken from there.
-void TurnDirectionSlider(const LoadedCoast &coast)
+void Show(ShownCoast coast)
 {
-    std::vector<double> lengths;
-    lengths.reserve(coast.size());
-    for (const LoadedSegment &segment : coast.segments)
-        lengths.push_back(segment.length);
-    const DirectionRange range = DirectionSliderRange(coast.beachBearings, lengths);
-    TTrackBar &slider = *Form1->TrackBarWindDirection;
-    slider.Min = range.min;
-    slider.Max = range.max;
-    slider.Position = (range.min + range.max) / 2;
-    SwellDirection = CompassDegrees(slider.Position);
-    SwellAngle = SwellArrowAngle(SwellDirection);
-    Form1->EditBoxSwellDirection->Text = FloatToStr(SwellDirection);
+    shown = std::move(coast);
+    ShownChart = shown.chart.get();
+}
+
+} // namespace
+
+CoastRun *WindowCoast()
+{
+    return shown.run.get();
+}
+
+void StartWithBuiltInCoast()
+{
+    if (shown.chart)
+        return;
+    auto coast = std::make_unique<ChartedCoast>(BuiltInChartedCoast());
+    const PixelBox area = WindowChartArea(false, LayoutClientSize());
+    auto chart = std::make_unique<ChartLayout>(AtOwnPixels(*coast, area));
+    Show({{},
+          nullptr,
+          std::move(coast),
+          std::move(chart),
+          [] { EvaluateShoreHeights(); },
+          false,
+          AtOwnPixels});
+}
+
+std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, ClientSize client,
+                                             std::string &error)
+{
+    auto run = std::make_unique<CoastRun>();
+    std::ostringstream skipped;
+    {
+        const BusyCursor busy;
+        if (!OpenCoastRun(options, *run, error, skipped))
+            return std::nullopt;
+    }
+    // Skipped features are a warning, for whoever started the program from a terminal. Through
+    // stdio: the standard streams' start-up would cost the window a third of a megabyte at start.
+    std::fputs(skipped.str().c_str(), stderr);
+
+    const CoastOnScreen onScreen = FileCoastOnScreen(run->coast, options.read.path);
+    auto coast = std::make_unique<ChartedCoast>(ChartedFileCoast(run->coast));
+    auto chart = std::make_unique<ChartLayout>(
+        FitCoast(*coast, WindowChartArea(onScreen.fillsWindow, client)));
+    CoastRun *evaluated = run.get();
+    const auto evaluate = [evaluated] {
+        evaluated->Evaluate(SwellDirection, SeaWaveHeight);
+        MaxShoreHeight = evaluated->coast.maxShoreHeight;
+    };
+    Show({options, std::move(run), std::move(coast), std::move(chart), evaluate,
+          onScreen.fillsWindow, FitCoast});
+    return onScreen;
+}
+
+bool LayOutWindowCoast(ClientSize client)
+{
+    if (!shown.chart)
+        return false;
+    const PixelBox area = WindowChartArea(shown.fillsWindow, client);
+    if (area == shown.chart->area)
+        return false;
+    // In place: the chart shown stays the same object.
+    *shown.chart = shown.layOut(*shown.coast, area);
+    return true;
+}
+
+void EvaluateWindowCoast()
+{
+    if (shown.evaluate)
+        shown.evaluate();
+}
+
+void CloseWindowCoast()
+{
+    if (ShownChart == shown.chart.get())
+        ShownChart = nullptr;
+    shown = {};
 }
 
 CoastOptions ReadAsShown(const std::string &path)
@@ -75,64 +137,4 @@ const std::vector<FileType> &CoastFileTypes()
         {"GPX", {"*.gpx"}},
     };
     return types;
-}
-
-} // namespace
-
-CoastRun *WindowCoast()
-{
-    return shown.run.get();
-}
-
-bool OpenCoastInWindow(const CoastOptions &options, std::string &error)
-{
-    auto run = std::make_unique<CoastRun>();
-    std::ostringstream skipped;
-    {
-        const BusyCursor busy;
-        if (!OpenCoastRun(options, *run, error, skipped))
-            return false;
-    }
-    // Skipped features are a warning, for whoever started the program from a terminal. Through
-    // stdio: the standard streams' start-up would cost the window a third of a megabyte at start.
-    std::fputs(skipped.str().c_str(), stderr);
-
-    auto chart = std::make_unique<LoadedChart>(LayOutLoadedCoast(run->coast, WindowChartArea()));
-    ChartCoast = chart.get();
-    shown = {options, std::move(run), std::move(chart)};
-
-    Form1->Caption = std::string(WindowCaption) + " \u2014 " + FileName(options.read.path);
-    TurnDirectionSlider(shown.run->coast);
-    Form1->Refresh();
-    // The wiped arrow is not rubbed out again where the old coast had it.
-    PreviousSwellAngle = SwellAngle;
-    PlotBeachAngles();
-    DrawSwellArrow();
-    UpdateShoreHeights();
-    return true;
-}
-
-void CloseWindowCoast()
-{
-    if (ChartCoast == shown.chart.get())
-        ChartCoast = nullptr;
-    shown = {};
-}
-
-void OpenCoastOrShowError(const CoastOptions &options)
-{
-    std::string error;
-    if (!OpenCoastInWindow(options, error))
-        Application->ShowException(Exception(error));
-}
-
-void OpenDroppedCoast(const std::string &path)
-{
-    OpenCoastOrShowError(ReadAsShown(path));
-}
-
-void ChooseAndOpenCoast()
-{
-    if (const auto path = ChooseFileToOpen("Open a coastline", CoastFileTypes()))
-        OpenDroppedCoast(*path);
 }

@@ -1,30 +1,49 @@
 #pragma once
+#include "CoastOnScreen.h"
 #include "CoastOptions.h"
 #include "CoastRun.h"
+#include "FileChooser.h"
+#include "WindowArrangement.h"
 
 #include <optional>
 #include <string>
+#include <vector>
+
+// The coast the window shows, kept in one place: a coast read from a file, or the built-in coast,
+// and the chart of it. The form asks for a coast and applies what it is told to show of it;
+// nothing here reaches into the form.
 
 // The coast read from a file that the window shows, or none while it shows the built-in coast.
 CoastRun *WindowCoast();
 
-// Reads the coast and shows it: the caption names the file, the chart lays it out, the direction
-// slider turns to the way it faces, and it is drawn with its arrow and its colours for the
-// sliders' swell. A file that cannot be read leaves the window as it was and gives one line in
-// error.
-bool OpenCoastInWindow(const CoastOptions &options, std::string &error);
+// The coast a window starts with: the built-in coast, on the chart at its own pixels, unless a
+// coast is shown already. Nothing is drawn.
+void StartWithBuiltInCoast();
 
-// The same, telling a failure in the error box.
-void OpenCoastOrShowError(const CoastOptions &options);
+// Reads the coast and makes it the window's coast, fitted in the chart area of a window of that
+// client size, and tells what the window shows of it. A file that cannot be read leaves the coast
+// shown as it was and gives one line in error.
+std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, ClientSize client,
+                                             std::string &error);
 
-// Opens the file dropped on the window, or the one the user picks in the file dialog (Ctrl+O),
-// read as the coast on screen was (its sea side and shelter), but whole and from its first layer.
-void OpenDroppedCoast(const std::string &path);
-void ChooseAndOpenCoast();
+// Lays the coast shown out again for a window of that client size, as it was laid out (fitted,
+// or at its own pixels): true when its chart area changed, and the chart must be drawn again.
+bool LayOutWindowCoast(ClientSize client);
 
-// Forgets the coast read from a file: the chart and the model are the built-in coast's again.
-// The window does this as it goes, so the coast is not left to a window built after it.
+// Works out the shore heights of the coast shown, for the model's swell direction and sea height;
+// the largest goes to MaxShoreHeight.
+void EvaluateWindowCoast();
+
+// Forgets the coast shown: the chart shows none until a coast is shown again. The window does
+// this as it goes, so the coast is not left to a window built after it.
 void CloseWindowCoast();
+
+// How a file dropped on the window or picked in the dialog is read: as the coast on screen was
+// (its sea side and shelter), but whole and from its first layer.
+CoastOptions ReadAsShown(const std::string &path);
+
+// The kinds of GIS file the dialog that opens a coast offers.
+const std::vector<FileType> &CoastFileTypes();
 
 // The coast the command line asked for, opened when the window is first shown.
 extern std::optional<CoastOptions> CoastToOpenAtStart;

@@ -1,8 +1,7 @@
 #include "SegmentHint.h"
 
-#include "ChartPoint.h"
+#include "ChartLayout.h"
 #include "CoastChart.h"
-#include "LoadedChart.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -53,30 +52,25 @@ std::string ShoreHint(int x, int y)
     const int segment = SegmentAt(x, y);
     if (segment < 0)
         return {};
+    const ChartedCoast &coast = *ShownChart->coast;
+    const ShoreTables tables = coast.tables();
     SegmentFacts facts;
     facts.segment = segment;
-    if (ChartCoast != nullptr) {
-        const LoadedCoast &coast = *ChartCoast->coast;
-        const LonLat &point = coast.segments[segment].point;
-        facts.chartPoint = ChartCoast->points[segment];
-        facts.position = SegmentFacts::LonLat{point.lon, point.lat};
-        facts.bearing = coast.beachBearings[segment];
-        facts.shoreHeight = coast.shoreHeights[segment];
-        facts.sheltered = coast.sheltered[segment];
-        return SegmentHintText(facts);
-    }
-    facts.chartPoint = OnChart(SegmentMidpoints[segment]);
-    facts.bearing = BeachBearings[segment];
-    facts.shoreHeight = ShoreHeights[segment];
+    facts.chartPoint = ShownChart->points[segment];
+    if (!coast.positions.empty())
+        facts.position = coast.positions[segment];
+    facts.bearing = tables.beachBearings[segment];
+    facts.shoreHeight = tables.shoreHeights[segment];
+    if (!tables.sheltered.empty())
+        facts.sheltered = tables.sheltered[segment];
     return SegmentHintText(facts);
 }
 
 std::string ChartDescription()
 {
-    if (ChartCoast != nullptr)
-        return "Chart of " + ChartCoast->coast->name + ", " +
-               std::to_string(ChartCoast->coast->size()) +
-               " beach segments; largest shore height " + FloatToStr(MaxShoreHeight);
-    return "Chart of the built-in coast, " + std::to_string(SegmentCount) +
-           " beach segments; largest shore height " + FloatToStr(MaxShoreHeight);
+    if (ShownChart == nullptr)
+        return {};
+    const ChartedCoast &coast = *ShownChart->coast;
+    return "Chart of " + coast.name + ", " + std::to_string(coast.size()) +
+           " beach segments; largest shore height " + FloatToStr(coast.tables().maxShoreHeight);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "CoastCoordinates.h"
 #include "CoastModel.h"
 
 #include <optional>
@@ -7,12 +8,6 @@
 // What the hint over one segment of the water's edge tells.
 struct SegmentFacts
 {
-    struct LonLat
-    {
-        double lon;
-        double lat;
-    };
-
     int segment = 0;
     CoastPoint chartPoint{};        // where its point is drawn
     std::optional<LonLat> position; // its point on the Earth, for a coast read from a file

@@ -7,7 +7,6 @@
 #include "FormReader.h"
 #include "NumberText.h"
 #include "SegmentHint.h"
-#include "ShoreHeights.h"
 #include "TApplication.h"
 #include "Unit1Layout.h"
 
@@ -21,6 +20,7 @@ TForm1::TForm1()
             {"ButtonPlotBeachAnglesClick", [this](TObject *s) { ButtonPlotBeachAnglesClick(s); }},
             {"ButtonClearClick", [this](TObject *s) { ButtonClearClick(s); }},
             {"FormShow", [this](TObject *s) { FormShow(s); }},
+            {"FormResize", [this](TObject *s) { FormResize(s); }},
             {"TrackBarWindDirectionChange", [this](TObject *s) { TrackBarWindDirectionChange(s); }},
             {"TrackBarWaveHeightChange", [this](TObject *s) { TrackBarWaveHeightChange(s); }},
         });
@@ -39,8 +39,8 @@ TForm1::TForm1()
     ChartCanvas = Canvas;
     HintAt = ShoreHint;
     SurfaceDescription = ChartDescription;
-    FileDropped = OpenDroppedCoast;
-    AddShortcut("Ctrl+O", ChooseAndOpenCoast);
+    FileDropped = [this](const std::string &path) { OpenDroppedCoast(path); };
+    AddShortcut("Ctrl+O", [this] { ChooseAndOpenCoast(); });
 }
 
 TForm1::~TForm1()
@@ -66,12 +66,13 @@ void TForm1::ButtonClearClick(TObject *)
 void TForm1::FormShow(TObject *)
 {
     InitCoastModel();
+    StartWithBuiltInCoast();
     // The sliders raise no change when the window is built, yet they already show a swell and a
     // height; the model starts from what they show, so moving one slider alone gives the picture
     // of both. Nothing is drawn and the arrow on screen is still the one at angle 0 (none).
-    SwellDirection = Form1->TrackBarWindDirection->Position;
+    SwellDirection = CompassDegrees(TrackBarWindDirection->Position);
     SwellAngle = SwellArrowAngle(SwellDirection);
-    SeaWaveHeight = Form1->TrackBarWaveHeight->Position;
+    SeaWaveHeight = TrackBarWaveHeight->Position;
     if (CoastToOpenAtStart) {
         const CoastOptions options = *CoastToOpenAtStart;
         CoastToOpenAtStart.reset();
@@ -81,13 +82,18 @@ void TForm1::FormShow(TObject *)
 
 void TForm1::TrackBarWindDirectionChange(TObject *)
 {
+    TurnSwell();
+}
+
+void TForm1::TurnSwell()
+{
     // On a coast whose range wraps past north a position may lie below 0 or above 359.
-    SwellDirection = CompassDegrees(Form1->TrackBarWindDirection->Position);
+    SwellDirection = CompassDegrees(TrackBarWindDirection->Position);
     SwellAngle = SwellArrowAngle(SwellDirection);
     DrawSwellArrow();
     UpdateShoreHeights();
     // Read again after the update: a slider move let in by the update may have changed it.
-    Form1->EditBoxSwellDirection->Text = FloatToStr(SwellDirection);
+    EditBoxSwellDirection->Text = FloatToStr(SwellDirection);
 }
 
 void TForm1::TrackBarWaveHeightChange(TObject *)
@@ -102,12 +108,7 @@ void UpdateShoreHeights()
     // Lets waiting repaints and further slider moves in first, so the heights below come from
     // the newest slider values.
     Application->ProcessMessages();
-    if (CoastRun *coast = WindowCoast()) {
-        coast->Evaluate(SwellDirection, SeaWaveHeight);
-        MaxShoreHeight = coast->coast.maxShoreHeight;
-    } else {
-        EvaluateShoreHeights();
-    }
+    EvaluateWindowCoast();
     Form1->EditBoxMaxAmp->Text = FloatToStr(MaxShoreHeight);
     ColourShoreline();
 }

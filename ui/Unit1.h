@@ -1,10 +1,13 @@
 #pragma once
+#include "CoastOnScreen.h"
+#include "CoastOptions.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TTrackBar.h"
+#include "WindowArrangement.h"
 
 // The main window: the coast chart on its client area, the picture, two sliders, two buttons
 // and three edit boxes. Its layout is in Unit1Layout.cpp.
@@ -26,12 +29,40 @@ class TForm1 : public TForm
     void ButtonPlotBeachAnglesClick(TObject *Sender);
     void ButtonClearClick(TObject *Sender);
     void FormShow(TObject *Sender);
+    void FormResize(TObject *Sender);
     void TrackBarWindDirectionChange(TObject *Sender);
     void TrackBarWaveHeightChange(TObject *Sender);
+
+    // Shows what the coast state says of the coast, as it says it: the caption, the direction
+    // slider's range and where its thumb stands, and the controls where a chart that fills the
+    // window, or not, leaves them. The model and the chart are left as they are.
+    void ShowCoast(const CoastOnScreen &coast);
+
+    // Reads a coast file and shows it: its state applied, the chart wiped, the coast plotted and
+    // the swell turned to where the slider now stands, with its arrow and colours. A file that
+    // cannot be read leaves the window as it was and gives one line in error.
+    bool OpenCoast(const CoastOptions &options, std::string &error);
+    // The same, telling a failure in the error box.
+    void OpenCoastOrShowError(const CoastOptions &options);
+    // Opens the file dropped on the window, or the one the user picks in the file dialog
+    // (Ctrl+O), read as the coast on screen was.
+    void OpenDroppedCoast(const std::string &path);
+    void ChooseAndOpenCoast();
 
     TForm1();
     // Leaves Form1 and the chart's canvas pointing at no window rather than at this one.
     ~TForm1() override;
+
+  private:
+    // The swell from where the direction slider stands: the model's direction, the arrow turned,
+    // the shore heights and the direction's box. Every change of direction takes this one path.
+    void TurnSwell();
+    // The chart wiped, the coast plotted, and the swell turned to where the slider stands.
+    void RedrawCoast();
+    void ArrangeControls();
+    ClientSize Client() const;
+
+    bool coastFillsWindow = false;
 };
 
 extern TForm1 *Form1;

@@ -7,7 +7,7 @@
 namespace {
 
 // The part of the step a -> b that lies in the box, as fractions along it; empty when t0 >= t1.
-void StepInBox(const GeoPoint &a, const GeoPoint &b, const GeoBox &box, double &t0, double &t1)
+void StepInBox(const LonLat &a, const LonLat &b, const GeoBox &box, double &t0, double &t1)
 {
     t0 = 0;
     t1 = 1;
@@ -28,12 +28,12 @@ void StepInBox(const GeoPoint &a, const GeoPoint &b, const GeoBox &box, double &
     }
 }
 
-bool InBox(const GeoPoint &p, const GeoBox &box)
+bool InBox(const LonLat &p, const GeoBox &box)
 {
     return p.lon >= box.west && p.lon <= box.east && p.lat >= box.south && p.lat <= box.north;
 }
 
-GeoPoint Along(const GeoPoint &a, const GeoPoint &b, double t)
+LonLat Along(const LonLat &a, const LonLat &b, double t)
 {
     if (t <= 0)
         return a;
@@ -45,14 +45,14 @@ GeoPoint Along(const GeoPoint &a, const GeoPoint &b, double t)
 struct Run
 {
     bool inside = false;
-    std::vector<GeoPoint> points;
+    std::vector<LonLat> points;
 };
 
 // The box moved by whole turns to the chain's longitudes.
-GeoBox BoxNear(const GeoBox &box, const std::vector<GeoPoint> &points)
+GeoBox BoxNear(const GeoBox &box, const std::vector<LonLat> &points)
 {
     double sum = 0;
-    for (const GeoPoint &p : points)
+    for (const LonLat &p : points)
         sum += p.lon;
     const double middle = sum / double(points.size());
     const double turns = std::round((middle - (box.west + box.east) / 2) / 360);
@@ -71,22 +71,22 @@ void CutByBox(const CoastChain &chain, const GeoBox &anyTurnBox, std::vector<Coa
     std::vector<Run> runs;
     runs.push_back({InBox(pts[0], box), {pts[0]}});
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-        const GeoPoint &a = pts[i], &b = pts[i + 1];
+        const LonLat &a = pts[i], &b = pts[i + 1];
         double t0, t1;
         StepInBox(a, b, box, t0, t1);
         const bool crosses = t1 > t0;
         if (runs.back().inside) {
             if (!crosses || t1 < 1) {
-                const GeoPoint exit = crosses ? Along(a, b, t1) : a;
+                const LonLat exit = crosses ? Along(a, b, t1) : a;
                 runs.back().points.push_back(exit);
                 runs.push_back({false, {exit}});
             }
         } else if (crosses) {
-            const GeoPoint entry = Along(a, b, t0);
+            const LonLat entry = Along(a, b, t0);
             runs.back().points.push_back(entry);
             runs.push_back({true, {entry}});
             if (t1 < 1) {
-                const GeoPoint exit = Along(a, b, t1);
+                const LonLat exit = Along(a, b, t1);
                 runs.back().points.push_back(exit);
                 runs.push_back({false, {exit}});
             }

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-void DropRepeats(std::vector<GeoPoint> &points)
+void DropRepeats(std::vector<LonLat> &points)
 {
-    std::vector<GeoPoint> kept;
+    std::vector<LonLat> kept;
     kept.reserve(points.size());
-    for (const GeoPoint &p : points)
+    for (const LonLat &p : points)
         if (kept.empty() || !(kept.back() == p))
             kept.push_back(p);
     points.swap(kept);
 }
 
-void UnwrapLongitudes(std::vector<GeoPoint> &points)
+void UnwrapLongitudes(std::vector<LonLat> &points)
 {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const double step = points[i].lon - points[i - 1].lon;
@@ -21,23 +21,23 @@ void UnwrapLongitudes(std::vector<GeoPoint> &points)
     }
 }
 
-void ShiftNear(std::vector<GeoPoint> &points, double referenceLon)
+void ShiftNear(std::vector<LonLat> &points, double referenceLon)
 {
     if (points.empty())
         return;
     const double turns = std::round((points.front().lon - referenceLon) / 360);
     if (turns == 0)
         return;
-    for (GeoPoint &p : points)
+    for (LonLat &p : points)
         p.lon -= 360 * turns;
 }
 
-double SignedArea(const std::vector<GeoPoint> &points)
+double SignedArea(const std::vector<LonLat> &points)
 {
     if (points.size() < 3)
         return 0;
     // Relative to the first point, so large longitudes lose no precision.
-    const GeoPoint origin = points.front();
+    const LonLat origin = points.front();
     double sum = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const double x0 = points[i].lon - origin.lon, y0 = points[i].lat - origin.lat;

@@ -13,23 +13,23 @@ bool OnAntimeridian(double lon)
 
 // An edge along the antimeridian or on a pole. A step from +180 to -180 at one latitude has no
 // length, so it is no edge to leave out.
-bool IsCut(const GeoPoint &a, const GeoPoint &b)
+bool IsCut(const LonLat &a, const LonLat &b)
 {
     if (std::fabs(a.lat) == 90 && a.lat == b.lat)
         return true;
     return OnAntimeridian(a.lon) && OnAntimeridian(b.lon) && a.lat != b.lat;
 }
 
-double Turn(const std::vector<GeoPoint> &ring)
+double Turn(const std::vector<LonLat> &ring)
 {
     return ring.back().lon - ring.front().lon;
 }
 
 // -1 for the South Pole, +1 for the North: the one the ring reaches, or else the nearer one.
-int PoleInside(const std::vector<GeoPoint> &ring)
+int PoleInside(const std::vector<LonLat> &ring)
 {
     double sum = 0;
-    for (const GeoPoint &p : ring) {
+    for (const LonLat &p : ring) {
         if (std::fabs(p.lat) == 90)
             return p.lat < 0 ? -1 : 1;
         sum += p.lat;
@@ -39,12 +39,12 @@ int PoleInside(const std::vector<GeoPoint> &ring)
 
 } // namespace
 
-bool WindsRoundAPole(const std::vector<GeoPoint> &ring)
+bool WindsRoundAPole(const std::vector<LonLat> &ring)
 {
     return ring.size() >= 2 && Turn(ring) != 0;
 }
 
-bool IsCutRing(const std::vector<GeoPoint> &ring)
+bool IsCutRing(const std::vector<LonLat> &ring)
 {
     if (WindsRoundAPole(ring))
         return true;
@@ -54,7 +54,7 @@ bool IsCutRing(const std::vector<GeoPoint> &ring)
     return false;
 }
 
-bool AddCutRing(std::vector<GeoPoint> ring, bool outer, std::vector<CoastChain> &chains)
+bool AddCutRing(std::vector<LonLat> ring, bool outer, std::vector<CoastChain> &chains)
 {
     if (ring.size() < 2)
         return false;
@@ -64,7 +64,7 @@ bool AddCutRing(std::vector<GeoPoint> ring, bool outer, std::vector<CoastChain> 
     if (insideOnLeft != outer)
         std::reverse(ring.begin(), ring.end());
 
-    std::vector<std::vector<GeoPoint>> runs;
+    std::vector<std::vector<LonLat>> runs;
     bool inRun = false;
     const std::size_t edges = ring.size() - 1;
     for (std::size_t i = 0; i < edges; ++i) {
@@ -81,14 +81,14 @@ bool AddCutRing(std::vector<GeoPoint> ring, bool outer, std::vector<CoastChain> 
     // a whole turn on for a ring round a pole.
     if (runs.size() > 1 && !IsCut(ring[0], ring[1]) && !IsCut(ring[edges - 1], ring[edges])) {
         const double shift = Turn(ring);
-        std::vector<GeoPoint> &last = runs.back();
+        std::vector<LonLat> &last = runs.back();
         for (std::size_t k = 1; k < runs.front().size(); ++k)
             last.push_back({runs.front()[k].lon + shift, runs.front()[k].lat});
         runs.front() = std::move(last);
         runs.pop_back();
     }
     bool any = false;
-    for (std::vector<GeoPoint> &run : runs) {
+    for (std::vector<LonLat> &run : runs) {
         DropRepeats(run);
         if (run.size() < 2)
             continue;

@@ -10,9 +10,9 @@ namespace {
 
 constexpr int deepestNesting = 16;
 
-std::vector<GeoPoint> PointsOf(const OGRSimpleCurve &curve)
+std::vector<LonLat> PointsOf(const OGRSimpleCurve &curve)
 {
-    std::vector<GeoPoint> points(std::size_t(curve.getNumPoints()));
+    std::vector<LonLat> points(std::size_t(curve.getNumPoints()));
     for (int i = 0; i < curve.getNumPoints(); ++i)
         points[std::size_t(i)] = {curve.getX(i), curve.getY(i)};
     return points;
@@ -25,7 +25,7 @@ ChainProblem Degeneracy(std::size_t rawCount)
 
 ChainProblem AddLine(const OGRSimpleCurve &line, SeaSide seaSide, std::vector<CoastChain> &chains)
 {
-    std::vector<GeoPoint> points = PointsOf(line);
+    std::vector<LonLat> points = PointsOf(line);
     const std::size_t rawCount = points.size();
     DropRepeats(points);
     if (points.size() < 2)
@@ -39,9 +39,9 @@ ChainProblem AddLine(const OGRSimpleCurve &line, SeaSide seaSide, std::vector<Co
 }
 
 // A ring's points, cleaned and closed; empty when fewer than three distinct points remain.
-std::vector<GeoPoint> RingPoints(const OGRLinearRing &ring, std::size_t &rawCount)
+std::vector<LonLat> RingPoints(const OGRLinearRing &ring, std::size_t &rawCount)
 {
-    std::vector<GeoPoint> points = PointsOf(ring);
+    std::vector<LonLat> points = PointsOf(ring);
     rawCount = points.size();
     DropRepeats(points);
     if (points.size() >= 2 && points.front() == points.back())
@@ -53,7 +53,7 @@ std::vector<GeoPoint> RingPoints(const OGRLinearRing &ring, std::size_t &rawCoun
     return points;
 }
 
-std::unique_ptr<OGRLinearRing> RingOf(const std::vector<GeoPoint> &points)
+std::unique_ptr<OGRLinearRing> RingOf(const std::vector<LonLat> &points)
 {
     auto ring = std::make_unique<OGRLinearRing>();
     ring->setNumPoints(int(points.size()), FALSE);
@@ -63,7 +63,7 @@ std::unique_ptr<OGRLinearRing> RingOf(const std::vector<GeoPoint> &points)
 }
 
 // The land on the left: the outer ring anticlockwise, holes (water) clockwise.
-void AddRing(std::vector<GeoPoint> points, bool outer, std::vector<CoastChain> &chains)
+void AddRing(std::vector<LonLat> points, bool outer, std::vector<CoastChain> &chains)
 {
     if ((SignedArea(points) > 0) != outer)
         std::reverse(points.begin(), points.end());
@@ -73,8 +73,8 @@ void AddRing(std::vector<GeoPoint> points, bool outer, std::vector<CoastChain> &
 // A polygon's rings, cleaned, closed and unwrapped, its holes within half a turn of its outer ring.
 struct Rings
 {
-    std::vector<GeoPoint> outer;
-    std::vector<std::vector<GeoPoint>> holes;
+    std::vector<LonLat> outer;
+    std::vector<std::vector<LonLat>> holes;
 };
 
 ChainProblem ReadRings(const OGRPolygon &polygon, Rings &rings)
@@ -87,7 +87,7 @@ ChainProblem ReadRings(const OGRPolygon &polygon, Rings &rings)
     if (rings.outer.empty())
         return Degeneracy(rawCount);
     for (int i = 0; i < polygon.getNumInteriorRings(); ++i) {
-        std::vector<GeoPoint> hole = RingPoints(*polygon.getInteriorRing(i), rawCount);
+        std::vector<LonLat> hole = RingPoints(*polygon.getInteriorRing(i), rawCount);
         if (hole.empty())
             continue;
         ShiftNear(hole, rings.outer.front().lon);
@@ -105,7 +105,7 @@ ChainProblem AddRings(Rings rings, std::vector<CoastChain> &chains)
     } else {
         AddRing(std::move(rings.outer), true, chains);
     }
-    for (std::vector<GeoPoint> &hole : rings.holes) {
+    for (std::vector<LonLat> &hole : rings.holes) {
         if (IsCutRing(hole))
             AddCutRing(std::move(hole), false, chains);
         else
@@ -136,7 +136,7 @@ ChainProblem AddPolygon(const OGRPolygon &polygon, std::vector<CoastChain> &chai
         return AddRings(std::move(rings), chains);
     OGRPolygon unwrapped;
     unwrapped.addRingDirectly(RingOf(rings.outer).release());
-    for (const std::vector<GeoPoint> &hole : rings.holes)
+    for (const std::vector<LonLat> &hole : rings.holes)
         unwrapped.addRingDirectly(RingOf(hole).release());
     if (unwrapped.IsValid())
         return AddRings(std::move(rings), chains);

@@ -15,7 +15,7 @@ namespace {
 constexpr PixelBox ChartArea{8, 8, 276, 548};
 constexpr int Margin = 12;
 
-using Points = std::vector<PlanePoint>;
+using Points = std::vector<LocalXY>;
 using Segments = std::vector<std::pair<CoastPoint, CoastPoint>>;
 
 } // namespace
@@ -44,10 +44,10 @@ class ChartFitTest : public QObject
     {
         QFETCH(Points, points);
         QFETCH(bool, fillsAcross);
-        const ChartFit fit = FitNorthUp(points, ChartArea, Margin);
+        const ChartView fit = FitNorthUp(points, ChartArea, Margin);
 
         int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
-        for (const PlanePoint &point : points) {
+        for (const LocalXY &point : points) {
             const CoastPoint pixel = fit.ToPixel(point);
             minX = std::min(minX, pixel.x);
             maxX = std::max(maxX, pixel.x);
@@ -65,11 +65,11 @@ class ChartFitTest : public QObject
         }
 
         // A square of 100 pixels' metres is a square on the chart: north up, east right.
-        const PlanePoint corner = points.front();
+        const LocalXY corner = points.front();
         const double side = 100 * fit.metresPerPixel;
         const CoastPoint origin = fit.ToPixel(corner);
-        const CoastPoint eastward = fit.ToPixel({corner.east + side, corner.north});
-        const CoastPoint northward = fit.ToPixel({corner.east, corner.north + side});
+        const CoastPoint eastward = fit.ToPixel({corner.x + side, corner.y});
+        const CoastPoint northward = fit.ToPixel({corner.x, corner.y + side});
         QCOMPARE(eastward.x - origin.x, 100);
         QCOMPARE(eastward.y, origin.y);
         QCOMPARE(origin.y - northward.y, 100);
@@ -78,11 +78,43 @@ class ChartFitTest : public QObject
 
     void onePointSitsInTheMiddle()
     {
-        const ChartFit fit = FitNorthUp(Points{{5000, -7000}}, ChartArea, Margin);
+        const ChartView fit = FitNorthUp(Points{{5000, -7000}}, ChartArea, Margin);
         QCOMPARE(fit.metresPerPixel, 1.0);
         const CoastPoint pixel = fit.ToPixel({5000, -7000});
         QCOMPARE(pixel.x, (ChartArea.left + ChartArea.right - 1 + 1) / 2);
         QCOMPARE(pixel.y, (ChartArea.top + ChartArea.bottom - 1 + 1) / 2);
+    }
+
+    // A plane that is the chart's own pixels, y turned up, lands on those pixels whatever box
+    // the view is of, an odd or even number of pixels across.
+    void ownPixelsLandOnThemselves_data()
+    {
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("the window's chart area") << QRect(0, 0, 280, 528);
+        QTest::newRow("odd sizes, off the origin") << QRect(8, 3, 271, 545);
+        QTest::newRow("left of and above the client area") << QRect(-50, -20, 101, 40);
+    }
+    void ownPixelsLandOnThemselves()
+    {
+        QFETCH(QRect, box);
+        const ChartView view =
+            OwnPixels({box.left(), box.top(), box.left() + box.width(), box.top() + box.height()});
+        for (const CoastPoint pixel : {CoastPoint{0, 0}, CoastPoint{60, 20}, CoastPoint{285, 595},
+                                       CoastPoint{-7, 1203}, CoastPoint{4001, -3}})
+            QCOMPARE(view.ToPixel({double(pixel.x), -double(pixel.y)}), pixel);
+    }
+
+    // A point far beyond any window, as a view close in on a long coast puts its far end, is
+    // held a few million pixels off, on its own side, where the canvas still draws to.
+    void farPointsAreHeldOffTheChart()
+    {
+        const ChartView view{{0, 0}, 0.001, ChartArea};
+        const CoastPoint east = view.ToPixel({1e9, 0});
+        const CoastPoint south = view.ToPixel({0, -1e12});
+        QVERIFY(east.x > 1000000 && east.x <= 1 << 22);
+        QCOMPARE(east.y, view.ToPixel({0, 0}).y);
+        QVERIFY(south.y > 1000000 && south.y <= 1 << 22);
+        QVERIFY(view.ToPixel({-1e300, 0}).x >= -(1 << 22));
     }
 
     void scaleBar_data()

@@ -16,11 +16,16 @@ ChartForm::ChartForm() : form(std::make_unique<TForm>())
     form->Height = 640;
     ChartCanvas = form->Canvas;
     InitCoastModel();
+    builtIn = BuiltInChartedCoast();
+    const PixelBox area{0, 0, 280, 552};
+    chart = LayOutCoast(builtIn, OwnPixels(CoastBox(area)), area);
+    ShownChart = &chart;
 }
 
 ChartForm::~ChartForm()
 {
     ChartCanvas = nullptr;
+    ShownChart = nullptr;
 }
 
 QImage ChartForm::Drawing() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "ChartLayout.h"
 #include "Colours.h"
 #include "TForm.h"
 
@@ -8,7 +9,8 @@
 #include <memory>
 
 // A window as the program has it when first shown: navy, large enough for the whole coast, its
-// canvas the chart's, and the model freshly loaded with every swell and height field zero.
+// canvas the chart's, the model freshly loaded with every swell and height field zero, and the
+// chart showing the built-in coast at its own pixels.
 class ChartForm
 {
   public:
@@ -27,6 +29,8 @@ class ChartForm
 
   private:
     std::unique_ptr<TForm> form;
+    ChartedCoast builtIn;
+    ChartLayout chart;
 };
 
 // A canvas colour (0x00BBGGRR) as an opaque pixel.

@@ -2,12 +2,12 @@
 // must be those of drawing each segment in turn in the ramp colour of its shore height, however
 // many swells came before and whichever coast was coloured last.
 #include "../support/DifferingPixels.h"
+#include "ChartDrawing.h"
 #include "ChartForm.h"
+#include "ChartLayout.h"
 #include "CoastFixtures.h"
 #include "CoastRun.h"
 #include "HeightColour.h"
-#include "LoadedChart.h"
-#include "LoadedChartDrawing.h"
 #include "TCanvas.h"
 
 #include <QtTest>
@@ -22,7 +22,8 @@ const PixelBox ChartArea{0, 0, 400, 600};
 struct ShownCoast
 {
     CoastRun run;
-    LoadedChart chart;
+    ChartedCoast charted;
+    ChartLayout chart;
 };
 
 std::unique_ptr<ShownCoast> Prepare(const std::string &file)
@@ -32,18 +33,21 @@ std::unique_ptr<ShownCoast> Prepare(const std::string &file)
     if (!PrepareCoastRun(ReadGeoJsonLines(SWELL_TEST_DATA "/coasts/" + file), {50, 0}, coast->run,
                          error))
         return nullptr;
-    coast->chart = LayOutLoadedCoast(coast->run.coast, ChartArea);
+    coast->charted = ChartedFileCoast(coast->run.coast);
+    coast->chart = FitCoast(coast->charted, ChartArea);
     return coast;
 }
 
 // The water's edge drawn segment by segment, in order: later segments cover earlier ones where
 // their strokes overlap.
-void ColourSegmentBySegment(TCanvas &canvas, const LoadedChart &chart)
+void ColourSegmentBySegment(TCanvas &canvas, const ShownCoast &shown)
 {
+    const ChartLayout &chart = shown.chart;
+    const LoadedCoast &coast = shown.run.coast;
     canvas.Pen.Width = 5;
     for (std::size_t i = 0; i < chart.from.size(); ++i) {
         canvas.MoveTo(chart.from[i].x, chart.from[i].y);
-        canvas.Pen.Color = RatioColour(chart.coast->maxShoreHeight, chart.coast->shoreHeights[i]);
+        canvas.Pen.Color = RatioColour(coast.maxShoreHeight, coast.shoreHeights[i]);
         canvas.LineTo(chart.to[i].x, chart.to[i].y);
     }
 }
@@ -87,12 +91,12 @@ void LoadedShoreColouringTest::swellsInTurnColourAsSegmentBySegment()
     for (const auto &[direction, height] : swells) {
         if (other && step == 2) {
             other->run.Evaluate(direction, height);
-            ColourLoadedShoreline(shown.Canvas(), other->chart);
-            ColourSegmentBySegment(bySegment.Canvas(), other->chart);
+            ColourCoast(shown.Canvas(), other->chart);
+            ColourSegmentBySegment(bySegment.Canvas(), *other);
         }
         coast->run.Evaluate(direction, height);
-        ColourLoadedShoreline(shown.Canvas(), coast->chart);
-        ColourSegmentBySegment(bySegment.Canvas(), coast->chart);
+        ColourCoast(shown.Canvas(), coast->chart);
+        ColourSegmentBySegment(bySegment.Canvas(), *coast);
         QVERIFY2(DifferingPixels(shown.Drawing(), bySegment.Drawing()) == 0,
                  qPrintable(QStringLiteral("swell %1 from %2").arg(height).arg(direction)));
         QCOMPARE(shown.Canvas().Pen.Color, bySegment.Canvas().Pen.Color);

@@ -31,7 +31,7 @@ double NearBox(double lon, double west)
     return west + std::fmod(std::fmod(lon - west, 360.0) + 360.0, 360.0);
 }
 
-bool InBox(GeoPoint p, const std::array<double, 4> &box, double slack = 0)
+bool InBox(LonLat p, const std::array<double, 4> &box, double slack = 0)
 {
     const double west = box[0], width = std::fmod(box[2] - box[0] + 360.0, 360.0);
     const double lon = NearBox(p.lon, west);
@@ -68,7 +68,7 @@ void CoastBoxAndSystemTest::boxAcross180()
 
     std::size_t cutPoints = 0;
     for (const CoastChain &chain : cut.chains)
-        for (const GeoPoint &p : chain.points) {
+        for (const LonLat &p : chain.points) {
             QVERIFY2(InBox(p, box, 1e-9), qPrintable(QString::number(p.lon, 'g', 12)));
             ++cutPoints;
         }
@@ -88,7 +88,7 @@ void CoastBoxAndSystemTest::boxAcross180()
 
     bool shelterWest = false, shelterEast = false;
     for (const CoastChain &chain : cut.shelterOnly)
-        for (const GeoPoint &p : chain.points) {
+        for (const LonLat &p : chain.points) {
             const double lon = NearBox(p.lon, 0);
             shelterWest |= lon < 179.949;
             shelterEast |= lon > 180.101;

@@ -34,11 +34,11 @@ CoastGeometry ReadGeoJsonLines(const std::string &path)
     return coast;
 }
 
-GeoPoint KmLayout::At(double eastKm, double northKm) const
+LonLat KmLayout::At(double eastKm, double northKm) const
 {
     const double distance = std::hypot(eastKm, northKm) * 1000.0;
     const double azimuth = std::atan2(eastKm, northKm) * 180.0 / std::numbers::pi;
-    GeoPoint p;
+    LonLat p;
     GeographicLib::Geodesic::WGS84().Direct(base.lat, base.lon, azimuth, distance, p.lat, p.lon);
     return p;
 }

@@ -16,8 +16,8 @@ CoastGeometry ReadGeoJsonLines(const std::string &path);
 // geodesics from it (so a layout's angles hold on the ellipsoid as drawn).
 struct KmLayout
 {
-    GeoPoint base;
-    GeoPoint At(double eastKm, double northKm) const;
+    LonLat base;
+    LonLat At(double eastKm, double northKm) const;
     CoastChain Chain(std::initializer_list<std::pair<double, double>> km,
                      bool closed = false) const;
 };

@@ -123,7 +123,7 @@ void CoastFuzzTest::damagedCoastsAreReadOrRefused()
             QVERIFY(!coast.chains.empty());
             for (const CoastChain &chain : coast.chains) {
                 QVERIFY(chain.points.size() >= 2);
-                for (const GeoPoint &p : chain.points)
+                for (const LonLat &p : chain.points)
                     QVERIFY(std::isfinite(p.lon) && std::isfinite(p.lat) && std::fabs(p.lat) <= 90);
             }
         } else {

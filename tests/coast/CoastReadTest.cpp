@@ -159,12 +159,12 @@ void CoastReadTest::projectedCoastReadsAsItsLonLatTwin()
 }
 
 // A point at sea lies on the right of the coast's nearest step.
-static double SideOfNearestStep(const CoastGeometry &coast, GeoPoint sea)
+static double SideOfNearestStep(const CoastGeometry &coast, LonLat sea)
 {
     double best = 1e300, side = 0;
     for (const CoastChain &chain : coast.chains)
         for (std::size_t i = 0; i + 1 < chain.points.size(); ++i) {
-            const GeoPoint a = chain.points[i], b = chain.points[i + 1];
+            const LonLat a = chain.points[i], b = chain.points[i + 1];
             const double mx = (a.lon + b.lon) / 2 - sea.lon, my = (a.lat + b.lat) / 2 - sea.lat;
             const double d = mx * mx + my * my;
             if (d < best) {
@@ -222,7 +222,7 @@ void CoastReadTest::holesAreWater()
     QCOMPARE(coast.chains.size(), std::size_t(2));
     QVERIFY(RingArea(coast.chains[0].points) > 0); // land on the left of the shore
     QVERIFY(RingArea(coast.chains[1].points) < 0); // and on the left of the lake's shore too
-    QCOMPARE(coast.chains[1].points.front(), (GeoPoint{1, 1}));
+    QCOMPARE(coast.chains[1].points.front(), (LonLat{1, 1}));
 }
 
 void CoastReadTest::invalidPolygonIsRepaired()
@@ -251,7 +251,7 @@ void CoastReadTest::consecutiveDuplicatesAreDropped()
             R"({"type":"LineString","coordinates":[[0,0],[0,0],[1,0],[1,0],[1,0],[2,1],[0,0]]})")));
     const CoastGeometry coast = read(path.toStdString());
     QCOMPARE(coast.chains.size(), std::size_t(1));
-    const std::vector<GeoPoint> expected{{0, 0}, {1, 0}, {2, 1}, {0, 0}};
+    const std::vector<LonLat> expected{{0, 0}, {1, 0}, {2, 1}, {0, 0}};
     QVERIFY(coast.chains[0].points == expected);
 }
 
@@ -340,13 +340,13 @@ void CoastReadTest::landRoundAPoleKeepsOnlyItsShore_data()
 }
 
 // Whether a point lies on the antimeridian, whatever turn its longitude was unwrapped to.
-static bool OnAntimeridian(GeoPoint p)
+static bool OnAntimeridian(LonLat p)
 {
     return std::fabs(std::remainder(p.lon, 360.0)) == 180;
 }
 
 // The initial great-circle bearing from a to b, degrees clockwise from north.
-static double BearingTo(LonLat a, GeoPoint b)
+static double BearingTo(LonLat a, LonLat b)
 {
     const double r = M_PI / 180, dLon = (b.lon - a.lon) * r;
     return std::atan2(std::sin(dLon) * std::cos(b.lat * r),
@@ -376,7 +376,7 @@ void CoastReadTest::landRoundAPoleKeepsOnlyItsShore()
     QCOMPARE(coast.skippedFeatures, 0);
     for (const CoastChain &chain : coast.chains)
         for (std::size_t i = 0; i < chain.points.size(); ++i) {
-            const GeoPoint p = chain.points[i];
+            const LonLat p = chain.points[i];
             QVERIFY2(std::fabs(p.lat) < 90, "a point on the pole kept");
             if (i)
                 QVERIFY2(!OnAntimeridian(p) || !OnAntimeridian(chain.points[i - 1]),
@@ -444,12 +444,12 @@ void CoastReadTest::layerPicksTheLayer()
     QVERIFY2(error.find("no lines or polygons") != std::string::npos, error.c_str());
 }
 
-static bool Inside(GeoPoint p, const std::array<double, 4> &box)
+static bool Inside(LonLat p, const std::array<double, 4> &box)
 {
     return p.lon >= box[0] && p.lon <= box[2] && p.lat >= box[1] && p.lat <= box[3];
 }
 
-static bool OnEdge(GeoPoint p, const std::array<double, 4> &box)
+static bool OnEdge(LonLat p, const std::array<double, 4> &box)
 {
     const double e = 1e-12;
     return std::fabs(p.lon - box[0]) < e || std::fabs(p.lon - box[2]) < e ||
@@ -469,7 +469,7 @@ void CoastReadTest::bboxKeepsTheCoastInsideAndSheltersWithTheRest()
     QVERIFY(!coast.chains.empty());
     for (const CoastChain &chain : coast.chains) {
         QVERIFY(!chain.closed);
-        for (const GeoPoint &p : chain.points)
+        for (const LonLat &p : chain.points)
             QVERIFY(Inside(p, box));
         // Every piece that does not end where the file's line ends was cut at the box's edge.
         QVERIFY(OnEdge(chain.points.front(), box) || OnEdge(chain.points.back(), box));
@@ -477,7 +477,7 @@ void CoastReadTest::bboxKeepsTheCoastInsideAndSheltersWithTheRest()
     // Pillar Point, west of the box, shelters the bay: it is handed on as shelter only.
     bool pillarPoint = false;
     for (const CoastChain &chain : coast.shelterOnly)
-        for (const GeoPoint &p : chain.points) {
+        for (const LonLat &p : chain.points) {
             QVERIFY(!Inside(p, box) || OnEdge(p, box));
             pillarPoint |= p.lon < -122.497 && p.lat > 37.49 && p.lat < 37.50;
         }
@@ -523,7 +523,7 @@ void CoastReadTest::bboxReachBoundsTheSheltering()
     QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
     // Within a kilometre of the box: about 0.009 degree of latitude, 0.0114 of longitude here.
     for (const CoastChain &chain : coast.shelterOnly)
-        for (const GeoPoint &p : chain.points) {
+        for (const LonLat &p : chain.points) {
             QVERIFY(p.lat <= box[3] + 0.0095 && p.lat >= box[1] - 0.0095);
             QVERIFY(p.lon >= box[0] - 0.012 && p.lon <= box[2] + 0.012);
         }

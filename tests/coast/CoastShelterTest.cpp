@@ -53,7 +53,7 @@ CoastGeometry StraightCoastWithIsland(double islandHalfWidthKm = 0.25)
     return coast;
 }
 
-std::size_t NearestSegment(const LoadedCoast &coast, GeoPoint where)
+std::size_t NearestSegment(const LoadedCoast &coast, LonLat where)
 {
     std::size_t nearest = 0;
     double best = 1e300;

@@ -15,7 +15,7 @@ inline std::string TestCoast(const char *name)
 
 // Twice the signed area in square degrees, positive for an anticlockwise ring, worked out here
 // apart from the reader's own arithmetic.
-inline double RingArea(const std::vector<GeoPoint> &ring)
+inline double RingArea(const std::vector<LonLat> &ring)
 {
     double sum = 0;
     for (std::size_t i = 0; i + 1 < ring.size(); ++i)

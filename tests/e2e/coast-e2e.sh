@@ -2,7 +2,10 @@
 # Opens a coast file in the real window, on a private X server under a window manager (openbox),
 # as `swellchart FILE`: the window's caption names the file; End on the height slider and then
 # the arrow keys on the direction slider colour the coast, and the pixel at a segment's point
-# has the colour `swellchart-cli table --coast FILE` gives that segment for the sliders' swell.
+# has the colour `swellchart-cli table --coast FILE --size WxH` gives that segment for the
+# sliders' swell and the window's client size. Then the window is made larger: the chart takes
+# the room, and a segment's point again has the table's colour for the new size; maximised and
+# back, the window has the size it was given again.
 #
 # usage: coast-e2e.sh PROGRAM CLI SEGMENT-POINTS COAST-FILE CLOSE-WINDOW-HELPER OUTPUT-DIR
 #
@@ -16,6 +19,7 @@ readonly OUTER_SIZE="845x639"
 readonly FIT_LIMIT=10 # seconds for the window to reach its size under the window manager
 readonly HEIGHT=30    # the sea height at the height slider's end
 readonly STEPS=10     # presses of the right arrow on the direction slider
+readonly LARGER="1180x860" # the client size the window is made
 
 if [ $# -ne 6 ]; then
     echo "usage: coast-e2e.sh PROGRAM CLI SEGMENT-POINTS COAST-FILE CLOSE-WINDOW-HELPER" \
@@ -31,17 +35,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 
 compass() { echo $(((($1 % 360) + 360) % 360)); }
 
-# segment_row DIRECTION SEGMENT: what swellchart-cli tells of the segment at that swell direction
-# and the height: its colour as "r,g,b", and where the window draws its point, "X Y".
+# segment_row SIZE DIRECTION SEGMENT: what swellchart-cli tells of the segment at that swell
+# direction and the height, in a window of that client size: its colour as "r,g,b", and where the
+# window draws its point, "X Y".
 segment_row() {
     local row hex x y
-    row=$("$cli" table --coast "$coast" --direction "$1" --height "$HEIGHT" 2>/dev/null | awk -F, -v want="$2" '
+    row=$("$cli" table --coast "$coast" --size "$1" --direction "$2" --height "$HEIGHT" \
+        2>/dev/null | awk -F, -v want="$3" '
         NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; next }
         $column["segment"] == want { print $column["colour"], $column["x"], $column["y"] }') ||
-        die "swellchart-cli table --coast failed for direction $1"
+        die "swellchart-cli table --coast failed for direction $2 at $1"
     read -r hex x y <<<"$row"
     if ! [[ $hex =~ ^#[0-9a-fA-F]{6}$ && $x =~ ^[0-9]+$ && $y =~ ^[0-9]+$ ]]; then
-        die "no colour and point for segment $2 at direction $1: '$row'"
+        die "no colour and point for segment $3 at direction $2 at $1: '$row'"
     fi
     printf '%d,%d,%d %d %d\n' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}" "$x" "$y"
 }
@@ -63,25 +69,24 @@ coloured() {
     expect_colour "segment $segment at swell $1" "$x" "$y" "$2" 0
 }
 
-main() {
-    require_tools
-    [ -x "$cli" ] || die "swellchart-cli not found or not executable: $cli"
-    [ -x "$segment_points" ] || die "segment-points helper not found: $segment_points"
-    require_file "coast file" "$coast"
+client_size() { echo "${client_width}x${client_height}"; }
 
-    local points range_min range_max first second candidate cx cy tx ty c1 c2
-    points=$("$segment_points" "$coast") || die "the segment-points helper failed on $coast"
-    read -r _ range_min range_max <<<"$(head -n 1 <<<"$points")"
-    # The slider opens at the middle of its range; the right arrow turns the swell clockwise.
-    first=$(compass $(((range_min + range_max) / 2)))
-    second=$(compass $(((range_min + range_max) / 2 + STEPS)))
+client_is() {
+    read_absolute_client_geometry
+    [ "$(client_size)" = "$1" ]
+}
 
-    # The longest segment standing alone on the chart whose colour the turn changes; failing
-    # that, the longest. The table tells the same point as the helper.
+# choose_segment SIZE FIRST SECOND: the longest segment standing alone on the chart of a window of
+# that client size whose colour the turn from swell FIRST to SECOND changes; failing that, the
+# longest. The table tells the same point as the helper. Sets segment, x, y, colour_first and
+# colour_second.
+choose_segment() {
+    local size=$1 first=$2 second=$3 points candidate cx cy tx ty c1 c2
+    points=$("$segment_points" "$coast" "$size") || die "the segment-points helper failed on $coast"
     segment=""
     while read -r candidate cx cy; do
-        read -r c1 tx ty <<<"$(segment_row "$first" "$candidate")"
-        read -r c2 _ _ <<<"$(segment_row "$second" "$candidate")"
+        read -r c1 tx ty <<<"$(segment_row "$size" "$first" "$candidate")"
+        read -r c2 _ _ <<<"$(segment_row "$size" "$second" "$candidate")"
         [ "$tx $ty" = "$cx $cy" ] ||
             die "segment $candidate: the table puts its point at ($tx,$ty), the helper at ($cx,$cy)"
         if [ -z "$segment" ] || [ "$c1" != "$c2" ]; then
@@ -89,9 +94,33 @@ main() {
             [ "$c1" = "$c2" ] || break
         fi
     done < <(tail -n +2 <<<"$points" | head -n 20)
-    [ -n "$segment" ] || die "no segment of $coast stands alone on the chart"
-    say "segment $segment at client ($x,$y): rgb($colour_first) at $first," \
+    [ -n "$segment" ] || die "no segment of $coast stands alone on the chart at $size"
+    say "at $size, segment $segment at client ($x,$y): rgb($colour_first) at $first," \
         "rgb($colour_second) at $second"
+}
+
+unmaximise() {
+    timeout "$X_CALL_LIMIT" wmctrl -i -r "$window_id" -b remove,maximized_vert,maximized_horz ||
+        die "wmctrl could not un-maximise window $window_id"
+}
+
+maximise() {
+    timeout "$X_CALL_LIMIT" wmctrl -i -r "$window_id" -b add,maximized_vert,maximized_horz ||
+        die "wmctrl could not maximise window $window_id"
+}
+
+main() {
+    require_tools
+    [ -x "$cli" ] || die "swellchart-cli not found or not executable: $cli"
+    [ -x "$segment_points" ] || die "segment-points helper not found: $segment_points"
+    require_file "coast file" "$coast"
+    command -v wmctrl >/dev/null || die "wmctrl is not installed"
+
+    local range_min range_max first second size
+    read -r _ range_min range_max <<<"$("$segment_points" "$coast" | head -n 1)"
+    # The slider opens at the middle of its range; the right arrow turns the swell clockwise.
+    first=$(compass $(((range_min + range_max) / 2)))
+    second=$(compass $(((range_min + range_max) / 2 + STEPS)))
 
     start_display
     start_window_manager
@@ -100,12 +129,28 @@ main() {
     # shellcheck disable=SC2119
     wait_window
     poll "$FIT_LIMIT" frame_fits || die "the window did not reach $OUTER_SIZE under openbox"
+    size=$(client_size)
+    choose_segment "$size" "$first" "$second"
 
     keys Tab Tab Tab Tab End # from the largest-height box on to the height slider
     settle coast-height-end coloured "$first" "$colour_first"
     keys Tab
     for _ in $(seq "$STEPS"); do keys Right; done
     settle coast-direction-turned coloured "$second" "$colour_second"
+
+    timeout "$X_CALL_LIMIT" xdotool windowsize "$window_id" "${LARGER%x*}" "${LARGER#*x}" ||
+        die "xdotool could not resize window $window_id"
+    poll "$FIT_LIMIT" client_is "$LARGER" || die "the window did not reach $LARGER, but $(client_size)"
+    choose_segment "$LARGER" "$first" "$second"
+    settle coast-larger coloured "$second" "$colour_second"
+
+    maximise
+    poll "$FIT_LIMIT" eval '! client_is "$LARGER"' || die "the window did not maximise"
+    unmaximise
+    checks=$((checks + 1))
+    poll "$FIT_LIMIT" client_is "$LARGER" ||
+        check_failed "maximised and back, the client is $(client_size), not $LARGER"
+    settle coast-restored coloured "$second" "$colour_second"
     close_window
 
     finish

@@ -1,14 +1,15 @@
 // Prints where the window draws a coast file, for the real-window test to look at: first
 // "range MIN MAX", the direction slider's ends, then "SEGMENT X Y" (client pixels) for each
-// segment whose point no other segment's coloured stroke comes near, the longest on screen first.
+// segment on the chart whose point no other segment's coloured stroke comes near, the longest on
+// screen first. The window's client area is WIDTHxHEIGHT, or the window's own size.
 //
-// usage: coast-segment-points COAST-FILE
+// usage: coast-segment-points COAST-FILE [WIDTHxHEIGHT]
 
-#include "ChartArea.h"
+#include "ChartLayout.h"
 #include "CoastRun.h"
 #include "DirectionRange.h"
-#include "LoadedChart.h"
 #include "SegmentDistance.h"
+#include "WindowArrangement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,12 +24,12 @@ constexpr double Clear = 5;
 // The point lies on its own segment's line up to rounding to whole pixels.
 constexpr double OnItsLine = 1.5;
 
-double PixelLength(const LoadedChart &chart, std::size_t i)
+double PixelLength(const ChartLayout &chart, std::size_t i)
 {
     return std::hypot(chart.to[i].x - chart.from[i].x, chart.to[i].y - chart.from[i].y);
 }
 
-bool StandsAlone(const LoadedChart &chart, std::size_t segment)
+bool StandsAlone(const ChartLayout &chart, std::size_t segment)
 {
     const CoastPoint point = chart.points[segment];
     if (SquaredDistanceToSegment(point.x, point.y, chart.from[segment], chart.to[segment]) >
@@ -41,12 +42,20 @@ bool StandsAlone(const LoadedChart &chart, std::size_t segment)
     return true;
 }
 
+bool OnTheChart(const ChartLayout &chart, const CoastPoint &point)
+{
+    return point.x >= chart.area.left && point.x < chart.area.right && point.y >= chart.area.top &&
+           point.y < chart.area.bottom;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: coast-segment-points COAST-FILE\n", stderr);
+    ClientSize client = LayoutClientSize();
+    if ((argc != 2 && argc != 3) ||
+        (argc == 3 && std::sscanf(argv[2], "%dx%d", &client.width, &client.height) != 2)) {
+        std::fputs("usage: coast-segment-points COAST-FILE [WIDTHxHEIGHT]\n", stderr);
         return 2;
     }
     CoastOptions options;
@@ -58,7 +67,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "coast-segment-points: %s\n", error.c_str());
         return 1;
     }
-    const LoadedChart chart = LayOutLoadedCoast(run.coast, WindowChartArea());
+    const ChartedCoast charted = ChartedFileCoast(run.coast);
+    const ChartLayout chart = FitCoast(charted, WindowChartArea(true, client));
 
     std::vector<double> lengths;
     for (const LoadedSegment &segment : run.coast.segments)
@@ -68,7 +78,7 @@ int main(int argc, char *argv[])
 
     std::vector<std::size_t> alone;
     for (std::size_t i = 0; i < chart.points.size(); ++i)
-        if (StandsAlone(chart, i))
+        if (OnTheChart(chart, chart.points[i]) && StandsAlone(chart, i))
             alone.push_back(i);
     std::stable_sort(alone.begin(), alone.end(), [&chart](std::size_t a, std::size_t b) {
         return PixelLength(chart, a) > PixelLength(chart, b);

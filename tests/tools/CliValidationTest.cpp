@@ -62,6 +62,7 @@ void TableRefusals()
     Refused("table: second value", {table, "--height", "5", "6"}, "'6'");
     Refused("table: word after --", {table, "--", "5"}, "'5'");
     Refused("table: value for help", {table, "--help=1"}, "'--help'");
+    Refused("table: size without a coast", {table, "--size", "1280x800"}, "--size");
 }
 
 void SweepRefusals()

@@ -50,7 +50,7 @@ CoastRun StraightCoastWithIsland(double fetchKm, double spread = 0)
 
 std::size_t SegmentNear(const LoadedCoast &coast, double northKm)
 {
-    const GeoPoint where = Layout.At(0, northKm);
+    const LonLat where = Layout.At(0, northKm);
     std::size_t best = 0;
     for (std::size_t i = 1; i < coast.size(); ++i)
         if (std::hypot(coast.segments[i].point.lon - where.lon,

@@ -4,11 +4,11 @@
 // style, which may differ from the ones the pictures were made with though nothing is wrong; the
 // chart on the window's own surface and the heat map's cells and legend bar are drawn by our code
 // alone. When one differs on purpose, run scripts/make-readme-pictures and commit the result.
-#include "ChartArea.h"
+#include "ChartLayout.h"
 #include "CoastSweepPicture.h"
-#include "LoadedChart.h"
 #include "SweepPicture.h"
 #include "Unit1Layout.h"
+#include "WindowArrangement.h"
 
 #include <QDir>
 #include <QImage>
@@ -17,33 +17,45 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
 
-// The window's client area less every control on it: the chart and the window's background.
-// A label sizes itself to its caption in whatever font the machine gives it, so its band is
-// left out from its left edge to the window's right and a little taller than laid out.
-QRegion WindowSurfaceWithoutText(QSize clientSize)
+// The window's client area less every control on it, where the window puts them for a coast that
+// fills it or not: the chart and the window's background. A label sizes itself to its caption in
+// whatever font the machine gives it, so its band is left out from its left edge to the window's
+// right and a little taller than laid out.
+QRegion SurfaceWithoutControls(QSize clientSize, bool fillsWindow)
 {
     QRegion surface(QRect(QPoint(0, 0), clientSize));
-    for (const ControlDescription &control : Form1Layout.Controls) {
-        QRect covered(control.Left, control.Top, control.Width, control.Height);
-        if (control.Kind == ControlKind::Label)
-            covered.setCoords(control.Left, control.Top, clientSize.width(),
-                              control.Top + control.Height * 3 / 2);
+    const ClientSize client{clientSize.width(), clientSize.height()};
+    for (const ControlPlace &place : WindowControlPlaces(fillsWindow, client)) {
+        const auto control = std::find_if(
+            Form1Layout.Controls.begin(), Form1Layout.Controls.end(),
+            [&place](const ControlDescription &described) { return described.Name == place.name; });
+        QRect covered(place.left, place.top, control->Width, control->Height);
+        if (control->Kind == ControlKind::Label)
+            covered.setCoords(place.left, place.top, clientSize.width(),
+                              place.top + control->Height * 3 / 2);
         surface -= covered;
     }
     return surface;
 }
 
+QRegion WindowSurfaceWithoutText(QSize clientSize)
+{
+    return SurfaceWithoutControls(clientSize, false);
+}
+
 // The same with a coast file open: its scale bar's label, at the chart area's foot, is text too.
 QRegion CoastWindowSurfaceWithoutText(QSize clientSize)
 {
-    const PixelBox chart = WindowChartArea();
+    const PixelBox chart =
+        WindowChartArea(true, ClientSize{clientSize.width(), clientSize.height()});
     const QRect scaleBarStrip(chart.left, chart.bottom - ScaleBarStrip, chart.right - chart.left,
                               ScaleBarStrip);
-    return WindowSurfaceWithoutText(clientSize) - scaleBarStrip;
+    return SurfaceWithoutControls(clientSize, true) - scaleBarStrip;
 }
 
 // The heat map's cells and its legend's colour bar.

@@ -101,7 +101,7 @@ class CoastOpeningTest : public QObject
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         if (!first.isEmpty()) {
             std::string error;
-            QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast(first)), error), error.c_str());
+            QVERIFY2(form->OpenCoast(ReadWhole(TestCoast(first)), error), error.c_str());
         }
         const WindowLook before = WindowLook::Of(*form);
 
@@ -132,7 +132,7 @@ class CoastOpeningTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast("jeffreys-bay.kml")), error), error.c_str());
+        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("jeffreys-bay.kml")), error), error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         const WindowLook before = WindowLook::Of(*form);
 
@@ -205,7 +205,7 @@ class CoastOpeningTest : public QObject
         MoveSliderTo(form->TrackBarWindDirection, form->TrackBarWindDirection->Min + 30);
         if (!shown.isEmpty()) {
             std::string error;
-            QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast(shown)), error), error.c_str());
+            QVERIFY2(form->OpenCoast(ReadWhole(TestCoast(shown)), error), error.c_str());
         }
         const WindowLook before = WindowLook::Of(*form);
         AnswerChooserWith(std::nullopt);

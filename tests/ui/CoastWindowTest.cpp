@@ -1,10 +1,10 @@
 #include "../support/PointToLine.h"
+#include "ChartLayout.h"
 #include "CoastChart.h"
 #include "CoastInWindow.h"
 #include "CoastWindowFixture.h"
 #include "DirectionRange.h"
 #include "FormSurface.h"
-#include "LoadedChart.h"
 #include "NumberText.h"
 #include "TApplication.h"
 #include "WindowArguments.h"
@@ -38,7 +38,7 @@ int FacingDegrees(const LoadedCoast &coast)
 
 // Whether the segment's drawn point lies where no other segment's coloured stroke (5 pixels
 // wide) comes near: the hint there can only be this segment's.
-bool PointStandsAlone(const LoadedChart &chart, std::size_t segment)
+bool PointStandsAlone(const ChartLayout &chart, std::size_t segment)
 {
     const CoastPoint point = chart.points[segment];
     for (std::size_t i = 0; i < chart.from.size(); ++i)
@@ -132,7 +132,7 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast(file)), error), error.c_str());
+        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast(file)), error), error.c_str());
         QCOMPARE(Utf8(form->Caption), Utf8("TORVALE \u2014 ") + file);
 
         CoastRun apart;
@@ -157,17 +157,18 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         QVERIFY(ChartIsEmpty(*form));
-        const LoadedCoast none;
-        LoadedChart chart;
+        const ChartedCoast none;
+        ChartLayout chart;
         chart.coast = &none;
         chart.hub = {140, 264};
-        ChartCoast = &chart;
+        const ChartLayout *shown = ShownChart;
+        ShownChart = &chart;
         for (int degrees = 0; degrees < 360; ++degrees) {
             form->Canvas->Pen.Width = 5;
             SwellAngle = SwellArrowAngle(degrees);
             DrawSwellArrow();
         }
-        ChartCoast = nullptr;
+        ShownChart = shown;
 
         const QImage &drawing = form->Surface()->Drawing();
         QCOMPARE(drawing.devicePixelRatio(), 1.0);
@@ -187,7 +188,7 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast("cromer.geojson")), error), error.c_str());
+        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("cromer.geojson")), error), error.c_str());
         TTrackBar &slider = *form->TrackBarWindDirection;
         QVERIFY(slider.Min < 0 && slider.Position > 0);
 
@@ -225,11 +226,10 @@ class CoastWindowTest : public QObject
             auto form = BuildWindow();
             QVERIFY(ShowWindow(*form));
             std::string error;
-            QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast("cromer.geojson")), error),
-                     error.c_str());
+            QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("cromer.geojson")), error), error.c_str());
         }
         QVERIFY(WindowCoast() == nullptr);
-        QVERIFY(ChartCoast == nullptr);
+        QVERIFY(ShownChart == nullptr);
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         QCOMPARE(form->TrackBarWindDirection->Min, 180);
@@ -258,7 +258,7 @@ class CoastWindowTest : public QObject
         QVERIFY(ShowWindow(*form));
         const CoastOptions options = ReadWhole(TestCoast("half-moon-bay.geojson"));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(options, error), error.c_str());
+        QVERIFY2(form->OpenCoast(options, error), error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_End);
 
@@ -266,20 +266,20 @@ class CoastWindowTest : public QObject
         QVERIFY(ReadApart(options, apart));
         apart.Evaluate(SwellDirection, 30);
         const LoadedCoast &coast = apart.coast;
-        QVERIFY(ChartCoast != nullptr);
-        QCOMPARE(ChartCoast->points.size(), coast.size());
+        QVERIFY(ShownChart != nullptr);
+        QCOMPARE(ShownChart->points.size(), coast.size());
 
         // The longest segment of the kind asked for whose point no other segment's stroke covers.
         int segment = -1;
         for (std::size_t i = 0; i < coast.size(); ++i) {
             const bool kind = sheltered ? coast.sheltered[i] >= 1
                                         : coast.sheltered[i] == 0 && coast.shoreHeights[i] > 0;
-            if (kind && PointStandsAlone(*ChartCoast, i) &&
+            if (kind && PointStandsAlone(*ShownChart, i) &&
                 (segment < 0 || coast.segments[i].length > coast.segments[segment].length))
                 segment = int(i);
         }
         QVERIFY2(segment >= 0, "no such segment stands alone on the chart");
-        const CoastPoint at = ChartCoast->points[segment];
+        const CoastPoint at = ShownChart->points[segment];
 
         const QString hint = Utf8(form->HintAt(at.x, at.y));
         const QStringList lines = hint.split('\n');
@@ -319,7 +319,7 @@ class CoastWindowTest : public QObject
         QVERIFY(ShowWindow(*form));
         const CoastOptions options = ReadWhole(TestCoast("jeffreys-bay.kml"));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(options, error), error.c_str());
+        QVERIFY2(form->OpenCoast(options, error), error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         CoastRun apart;
         QVERIFY(ReadApart(options, apart));
@@ -363,7 +363,7 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(OpenCoastInWindow(ReadWhole(TestCoast("lennox-head.geojson")), error),
+        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("lennox-head.geojson")), error),
                  error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_Right);
@@ -371,7 +371,7 @@ class CoastWindowTest : public QObject
         const WindowLook before = WindowLook::Of(*form);
         QVERIFY(before.coast != nullptr);
 
-        OpenDroppedCoast(path);
+        form->OpenDroppedCoast(path);
         QApplication::processEvents();
 
         QCOMPARE(boxes.size(), std::size_t(1));

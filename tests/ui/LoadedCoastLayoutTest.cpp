@@ -1,7 +1,7 @@
 #include "../support/PointToLine.h"
-#include "ChartArea.h"
+#include "ChartLayout.h"
 #include "CoastRun.h"
-#include "LoadedChart.h"
+#include "WindowArrangement.h"
 
 #include <QtTest>
 
@@ -17,7 +17,7 @@ std::string TestCoast(const QString &name)
     return std::string(SWELL_TEST_COASTS) + "/" + name.toStdString();
 }
 
-bool HubCircleClear(const LoadedChart &chart, CoastPoint hub)
+bool HubCircleClear(const ChartLayout &chart, CoastPoint hub)
 {
     for (std::size_t i = 0; i < chart.from.size(); ++i)
         if (SquaredDistance(hub.x, hub.y, chart.from[i], chart.to[i]) <=
@@ -46,7 +46,7 @@ LoadedCoast LinesCoast(const std::vector<std::pair<LocalXY, LocalXY>> &lines)
 // Checks what every layout keeps, whatever the coast: equal scale both ways and north up, every
 // segment inside the chart area less the margin and off the scale bar's strip, the scale bar
 // inside that strip, and the hub's circle clear of every segment and inside the area.
-void CheckLayout(const LoadedCoast &coast, const LoadedChart &chart, const PixelBox &area)
+void CheckLayout(const LoadedCoast &coast, const ChartLayout &chart, const PixelBox &area)
 {
     QCOMPARE(chart.from.size(), coast.size());
     QCOMPARE(chart.to.size(), coast.size());
@@ -77,7 +77,7 @@ void CheckLayout(const LoadedCoast &coast, const LoadedChart &chart, const Pixel
         }
         // North up: a segment running north by more than a pixel or two rises on the chart,
         // one running east goes right.
-        const double metres = 2 * chart.fit.metresPerPixel;
+        const double metres = 2 * chart.view.metresPerPixel;
         if (segment.toXY.y - segment.fromXY.y > metres)
             QVERIFY2(chart.to[i].y < chart.from[i].y, qPrintable(QString::number(i)));
         if (segment.toXY.x - segment.fromXY.x > metres)
@@ -97,16 +97,17 @@ void CheckLayout(const LoadedCoast &coast, const LoadedChart &chart, const Pixel
              qPrintable(QString("%1 m a pixel across, %2 down").arg(scaleAcross).arg(scaleDown)));
 
     // The scale bar: a round length inside the strip, as many pixels as it says metres.
+    QVERIFY(chart.scaleBar);
+    const ScaleBar &bar = *chart.scaleBar;
     QVERIFY(chart.scaleBarAt.y >= coastBottom && chart.scaleBarAt.y < area.bottom);
     QVERIFY(chart.scaleBarAt.x >= area.left + ChartMargin);
-    QVERIFY(chart.scaleBarAt.x + chart.scaleBar.pixels < area.right - ChartMargin);
-    QVERIFY(chart.scaleBar.pixels > 0);
-    QVERIFY(std::fabs(chart.scaleBar.pixels * chart.fit.metresPerPixel - chart.scaleBar.metres) <=
-            chart.fit.metresPerPixel);
-    const double power = std::pow(10.0, std::floor(std::log10(chart.scaleBar.metres)));
-    const double leading = chart.scaleBar.metres / power;
-    QVERIFY2(leading == 1 || leading == 2 || leading == 5,
-             qPrintable(QString::number(chart.scaleBar.metres)));
+    QVERIFY(chart.scaleBarAt.x + bar.pixels < area.right - ChartMargin);
+    QVERIFY(bar.pixels > 0);
+    QVERIFY(std::fabs(bar.pixels * chart.view.metresPerPixel - bar.metres) <=
+            chart.view.metresPerPixel);
+    const double power = std::pow(10.0, std::floor(std::log10(bar.metres)));
+    const double leading = bar.metres / power;
+    QVERIFY2(leading == 1 || leading == 2 || leading == 5, qPrintable(QString::number(bar.metres)));
 
     // The hub: its whole circle inside the area above the strip and clear of every segment, and
     // at its usual place whenever that is clear.
@@ -126,10 +127,14 @@ void CheckLayout(const LoadedCoast &coast, const LoadedChart &chart, const Pixel
         QVERIFY(hub == PreferredHub);
 }
 
+// The chart area the made-up coasts below are drawn for: the window's as its layout has it left
+// of the picture and above the largest shore height.
+constexpr PixelBox LinesArea{0, 0, 280, 552};
+
 // The fit at full size, before any shrinking for the hub.
-ChartFit FullSize(const LoadedCoast &coast, const PixelBox &area)
+ChartView FullSize(const LoadedCoast &coast, const PixelBox &area)
 {
-    std::vector<PlanePoint> corners;
+    std::vector<LocalXY> corners;
     for (const LoadedSegment &segment : coast.segments) {
         corners.push_back({segment.fromXY.x, segment.fromXY.y});
         corners.push_back({segment.toXY.x, segment.toXY.y});
@@ -167,16 +172,17 @@ class LoadedCoastLayoutTest : public QObject
         QVERIFY2(OpenCoastRun(options, run, error, skipped), error.c_str());
         QVERIFY(run.coast.size() > 1);
 
-        const PixelBox area = WindowChartArea();
-        const LoadedChart chart = LayOutLoadedCoast(run.coast, area);
+        const PixelBox area = WindowChartArea(true, LayoutClientSize());
+        const ChartedCoast charted = ChartedFileCoast(run.coast);
+        const ChartLayout chart = FitCoast(charted, area);
         CheckLayout(run.coast, chart, area);
         if (QTest::currentTestFailed())
             return;
 
         // As large as it goes: at full size the coast reaches the margins one way or the other;
         // fitted smaller only when the hub found no place at full size.
-        const ChartFit full = FullSize(run.coast, area);
-        if (chart.fit.metresPerPixel == full.metresPerPixel) {
+        const ChartView full = FullSize(run.coast, area);
+        if (chart.view.metresPerPixel == full.metresPerPixel) {
             int left = area.right, right = area.left, top = area.bottom, bottom = area.top;
             for (std::size_t i = 0; i < run.coast.size(); ++i)
                 for (const CoastPoint &end : {chart.from[i], chart.to[i]}) {
@@ -195,7 +201,7 @@ class LoadedCoastLayoutTest : public QObject
                                                               .arg(top)
                                                               .arg(bottom)));
         } else {
-            QVERIFY(chart.fit.metresPerPixel > full.metresPerPixel);
+            QVERIFY(chart.view.metresPerPixel > full.metresPerPixel);
         }
     }
 
@@ -228,15 +234,16 @@ class LoadedCoastLayoutTest : public QObject
             segments.push_back({{line.x1(), line.y1()}, {line.x2(), line.y2()}});
         const LoadedCoast coast = LinesCoast(segments);
 
-        const PixelBox area = WindowChartArea();
-        const LoadedChart chart = LayOutLoadedCoast(coast, area);
+        const PixelBox area = LinesArea;
+        const ChartedCoast charted = ChartedFileCoast(coast);
+        const ChartLayout chart = FitCoast(charted, area);
         CheckLayout(coast, chart, area);
         QVERIFY(chart.hub != PreferredHub);
-        const ChartFit full = FullSize(coast, area);
+        const ChartView full = FullSize(coast, area);
         if (mustShrink)
-            QVERIFY(chart.fit.metresPerPixel > full.metresPerPixel);
+            QVERIFY(chart.view.metresPerPixel > full.metresPerPixel);
         else
-            QCOMPARE(chart.fit.metresPerPixel, full.metresPerPixel);
+            QCOMPARE(chart.view.metresPerPixel, full.metresPerPixel);
     }
 };
 

@@ -125,7 +125,7 @@ class ShoreHintTest : public QObject
         SegmentFacts facts;
         facts.segment = 7;
         facts.chartPoint = {1, 2};
-        facts.position = SegmentFacts::LonLat{lon, lat};
+        facts.position = LonLat{lon, lat};
         facts.bearing = 266.18592516570965;
         facts.shoreHeight = 4.5;
         facts.sheltered = sheltered;

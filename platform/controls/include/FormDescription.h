@@ -49,5 +49,6 @@ struct FormDescription
     TFont Font{};
     std::string Icon{}; // resource path
     std::string OnShow{};
+    std::string OnResize{};
     std::vector<ControlDescription> Controls{};
 };

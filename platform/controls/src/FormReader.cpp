@@ -95,4 +95,5 @@ void ReadForm(TForm &form, const FormDescription &description, const EventTable 
         form.AddControl(std::move(control));
     }
     form.OnShow = Handler(events, description.OnShow);
+    form.OnResize = Handler(events, description.OnResize);
 }

@@ -26,6 +26,9 @@ class TForm : public TObject
 
     // Raised each time the program shows the window (not when the user restores it).
     TNotifyEvent OnShow;
+    // Raised once the client area has a new size: at the loop's next turn after one or more
+    // changes, so a window dragged to a new size raises it once for what it came to.
+    TNotifyEvent OnResize;
 
     TCanvas *Canvas = nullptr;
 
@@ -53,6 +56,9 @@ class TForm : public TObject
     Property<int> Top;
     Property<int> Width;
     Property<int> Height;
+    // The client area's size, inside the frame.
+    int ClientWidth() const;
+    int ClientHeight() const;
 
     // The font controls take when they have none of their own.
     void SetFont(const TFont &font);
@@ -94,6 +100,7 @@ class TForm : public TObject
 
   private:
     void Shown();
+    void Resized();
     void ReportHandlerError(const std::exception &error);
     void RaiseGuarded(const std::function<void()> &handler) noexcept;
     void ApplyColours();
@@ -105,4 +112,7 @@ class TForm : public TObject
     std::vector<std::unique_ptr<TControl>> controls;
     TFont font;
     bool shownBefore = false;
+    bool resizeWaiting = false;
+    int raisedWidth = -1; // the client size OnResize was raised for last
+    int raisedHeight = -1;
 };

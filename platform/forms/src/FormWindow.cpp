@@ -121,14 +121,34 @@ void FormWindow::FitOuterSize()
         outerSizePending = false;
 }
 
+// Once the window has its stored size, a size or place given to it while it is neither maximised
+// nor minimised is the user's, and becomes the one stored.
+void FormWindow::KeepUsersGeometry()
+{
+    if (outerSizePending || !isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    wantedOuterSize = frameGeometry().size();
+    wantedOuterPosition = frameGeometry().topLeft();
+}
+
 bool FormWindow::event(QEvent *event)
 {
     const bool result = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Move: // a reparenting window manager moves the client into its new frame
     case QEvent::Resize:
-    case QEvent::Show:
+        FitOuterSize();
+        KeepUsersGeometry();
+        break;
     case QEvent::WindowStateChange:
+        // Maximised now: coming back, the window takes its stored size and place again.
+        if (windowState() & Qt::WindowMaximized) {
+            outerSizePending = true;
+            fitsWithFrame = 0;
+        }
+        FitOuterSize();
+        break;
+    case QEvent::Show:
         FitOuterSize();
         break;
     case QEvent::ApplicationPaletteChange:
@@ -145,6 +165,8 @@ void FormWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     FitSurface();
+    if (Resized)
+        Resized();
 }
 
 void FormWindow::showEvent(QShowEvent *event)

@@ -28,10 +28,15 @@ class FormWindow : public QWidget
     QSize OuterSize() const;
     // Places the outer frame's top-left corner; kept for a window that starts maximised.
     void SetOuterPosition(QPoint position);
+    // The outer size and place kept for the window: what the program asked for last, or what the
+    // user gave the window since. A window coming back from maximised takes them again.
+    QSize StoredOuterSize() const { return wantedOuterSize; }
+    std::optional<QPoint> StoredOuterPosition() const { return wantedOuterPosition; }
 
     std::function<void()> Shown;          // shown by the program, not restored by the user
     std::function<void()> Closed;         // the user or the program closed the window
     std::function<void()> PaletteChanged; // the desktop's colours changed
+    std::function<void()> Resized;        // the client area changed size
     // Whether a drop of a local file is welcome now, and what to do with the first one dropped.
     std::function<bool()> TakesDrops;
     std::function<void(const QString &path)> FileDropped;
@@ -52,6 +57,7 @@ class FormWindow : public QWidget
   private:
     QString WelcomeFile(QDropEvent *event) const;
     void FitOuterSize();
+    void KeepUsersGeometry();
     void FitSurface();
     void MakeScrollArea();
 

@@ -48,6 +48,7 @@ TForm::TForm()
             Closed();
     };
     window->PaletteChanged = [this] { ApplyColours(); };
+    window->Resized = [this] { Resized(); };
     Surface()->HintAt = [this](QPoint at) {
         return HintAt ? QString::fromStdString(HintAt(at.x(), at.y())) : QString();
     };
@@ -73,6 +74,35 @@ TForm::~TForm()
 FormSurface *TForm::Surface() const
 {
     return window->Surface();
+}
+
+int TForm::ClientWidth() const
+{
+    return window->width();
+}
+
+int TForm::ClientHeight() const
+{
+    return window->height();
+}
+
+void TForm::Resized()
+{
+    if (resizeWaiting)
+        return;
+    resizeWaiting = true;
+    // Goes with the window if the form goes first.
+    QMetaObject::invokeMethod(
+        window.get(),
+        [this] {
+            resizeWaiting = false;
+            if (ClientWidth() == raisedWidth && ClientHeight() == raisedHeight)
+                return;
+            raisedWidth = ClientWidth();
+            raisedHeight = ClientHeight();
+            RaiseEvent(OnResize, this);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm::SetFont(const TFont &newFont)

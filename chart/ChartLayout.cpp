@@ -1,0 +1,99 @@
+#include "ChartLayout.h"
+
+#include <utility>
+
+namespace {
+
+// Each try that finds no place for the hub shows the coast this much smaller.
+constexpr double ShrinkStep = 1.25;
+constexpr int ShrinkTries = 16;
+
+// Each segment once in pixels, dropping those that draw on the pixel of the one before: the
+// hub's clearance is checked against far fewer lines on a long coast.
+std::vector<std::pair<CoastPoint, CoastPoint>> DistinctLines(const ChartLayout &chart)
+{
+    std::vector<std::pair<CoastPoint, CoastPoint>> lines;
+    lines.reserve(chart.from.size());
+    for (std::size_t i = 0; i < chart.from.size(); ++i) {
+        if (!lines.empty() && chart.from[i] == chart.to[i] && lines.back().second == chart.from[i])
+            continue;
+        lines.emplace_back(chart.from[i], chart.to[i]);
+    }
+    return lines;
+}
+
+void PlaceSegments(ChartLayout &chart)
+{
+    const ChartedCoast &coast = *chart.coast;
+    const std::size_t n = coast.size();
+    chart.from.resize(n);
+    chart.to.resize(n);
+    chart.points.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        chart.from[i] = chart.view.ToPixel(coast.from[i]);
+        chart.to[i] = chart.view.ToPixel(coast.to[i]);
+        chart.points[i] = chart.view.ToPixel(coast.points[i]);
+    }
+}
+
+std::optional<CoastPoint> FindHub(const ChartLayout &chart)
+{
+    return PlaceHub(DistinctLines(chart), chart.view.box, PreferredHub, HubClearance);
+}
+
+void PlaceScaleBar(ChartLayout &chart)
+{
+    if (!chart.coast->inMetres)
+        return;
+    const PixelBox &area = chart.area;
+    const int widest = (area.right - area.left - 2 * ChartMargin) / 2;
+    chart.scaleBar = ChooseScaleBar(chart.view.metresPerPixel, widest);
+    chart.scaleBarAt = {area.left + ChartMargin, area.bottom - ScaleBarStrip / 2};
+}
+
+} // namespace
+
+PixelBox CoastBox(PixelBox chartArea)
+{
+    return {chartArea.left, chartArea.top, chartArea.right, chartArea.bottom - ScaleBarStrip};
+}
+
+ChartLayout LayOutCoast(const ChartedCoast &coast, const ChartView &view, PixelBox chartArea)
+{
+    ChartLayout chart;
+    chart.coast = &coast;
+    chart.view = view;
+    chart.area = chartArea;
+    PlaceSegments(chart);
+    chart.hub = FindHub(chart).value_or(PreferredHub);
+    PlaceScaleBar(chart);
+    return chart;
+}
+
+ChartLayout FitCoast(const ChartedCoast &coast, PixelBox chartArea)
+{
+    std::vector<LocalXY> corners;
+    corners.reserve(2 * coast.size());
+    corners.insert(corners.end(), coast.from.begin(), coast.from.end());
+    corners.insert(corners.end(), coast.to.begin(), coast.to.end());
+
+    ChartLayout chart;
+    chart.coast = &coast;
+    chart.area = chartArea;
+    chart.view = FitNorthUp(corners, CoastBox(chartArea), ChartMargin);
+    for (int tries = 0;; ++tries) {
+        PlaceSegments(chart);
+        if (const auto hub = FindHub(chart)) {
+            chart.hub = *hub;
+            break;
+        }
+        if (tries == ShrinkTries) {
+            // A coast no smaller view clears: the hub keeps its usual place.
+            chart.hub = PreferredHub;
+            break;
+        }
+        chart.view.metresPerPixel *= ShrinkStep;
+    }
+    PlaceScaleBar(chart);
+    return chart;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "ChartFit.h"
+#include "ChartView.h"
+#include "ChartedCoast.h"
+
+#include <optional>
+#include <vector>
+
+// A coast as the chart shows it through a view: each segment's ends and point in client pixels,
+// the compass hub where the arrow touches no coast, and the scale bar at the chart area's foot
+// for a coast measured in metres.
+struct ChartLayout
+{
+    const ChartedCoast *coast = nullptr;
+    ChartView view;
+    PixelBox area{};
+    std::vector<CoastPoint> from;   // per segment
+    std::vector<CoastPoint> to;     // per segment
+    std::vector<CoastPoint> points; // per segment: its point, where the hint reads it
+    CoastPoint hub{};
+    std::optional<ScaleBar> scaleBar;
+    CoastPoint scaleBarAt{}; // the bar's left end
+};
+
+// The coast keeps this many pixels from every edge of the chart area, and from the scale bar's
+// strip.
+inline constexpr int ChartMargin = 12;
+
+// The arrow's reach from its hub, with the widest pen that draws it or rubs it out and a margin:
+// no coast lies within this of the hub.
+inline constexpr int HubClearance = 60;
+
+// The foot of the chart area kept for the scale bar and its label.
+inline constexpr int ScaleBarStrip = 24;
+
+// Where the hub stands when the coast leaves room for it there, as it does on the built-in coast.
+inline constexpr CoastPoint PreferredHub = CompassCentre;
+
+// The part of the chart area the coast is shown in: all but the scale bar's strip.
+PixelBox CoastBox(PixelBox chartArea);
+
+// The coast through the view, in the chart area. The hub goes where the arrow touches no coast,
+// or to its usual place when the coast leaves it none.
+ChartLayout LayOutCoast(const ChartedCoast &coast, const ChartView &view, PixelBox chartArea);
+
+// The coast as large as it fits in the chart area with a margin, then smaller step by step about
+// the same centre until the hub finds a place clear of it.
+ChartLayout FitCoast(const ChartedCoast &coast, PixelBox chartArea);

@@ -1,0 +1,67 @@
+#include "ChartedCoast.h"
+
+#include "HeightColour.h"
+
+#include <cmath>
+
+namespace {
+
+// The built-in table's pixels, y down, as a point of its plane, y up.
+LocalXY OnChart(const CoastPoint &point)
+{
+    return {double(point.x), -double(point.y + ChartOffsetY)};
+}
+
+// The unit normal on the left of the walk from `from` to `to`, where the land lies.
+LocalXY LeftOf(const LocalXY &from, const LocalXY &to)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0)
+        return {};
+    return {-dy / length, dx / length};
+}
+
+} // namespace
+
+ChartedCoast BuiltInChartedCoast()
+{
+    ChartedCoast coast;
+    coast.name = "the built-in coast";
+    coast.inMetres = false;
+    for (int i = 0; i < SegmentCount; ++i) {
+        coast.from.push_back(OnChart(BeachPoints[i]));
+        coast.to.push_back(OnChart(BeachPoints[i + 1]));
+        coast.points.push_back(OnChart(SegmentMidpoints[i]));
+        coast.landward.push_back({1, 0});
+    }
+    coast.tables = [] { return ShoreTables{BeachBearings, ShoreHeights, {}, MaxShoreHeight}; };
+    coast.colour = SegmentColour;
+    return coast;
+}
+
+ChartedCoast ChartedFileCoast(const LoadedCoast &loaded)
+{
+    ChartedCoast coast;
+    coast.name = loaded.name;
+    const std::size_t n = loaded.size();
+    coast.from.reserve(n);
+    coast.to.reserve(n);
+    coast.points.reserve(n);
+    coast.landward.reserve(n);
+    coast.positions.reserve(n);
+    for (const LoadedSegment &segment : loaded.segments) {
+        coast.from.push_back(segment.fromXY);
+        coast.to.push_back(segment.toXY);
+        coast.points.push_back(segment.pointXY);
+        coast.landward.push_back(LeftOf(segment.fromXY, segment.toXY));
+        coast.positions.push_back(segment.point);
+    }
+    coast.tables = [&loaded] {
+        return ShoreTables{loaded.beachBearings, loaded.shoreHeights, loaded.sheltered,
+                           loaded.maxShoreHeight};
+    };
+    coast.colour = RatioColour;
+    return coast;
+}

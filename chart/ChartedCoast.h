@@ -1,0 +1,49 @@
+#pragma once
+#include "CoastCoordinates.h"
+#include "CoastModel.h"
+#include "LoadedCoast.h"
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The tables a coast's evaluation fills, one entry a segment, as they stand now.
+struct ShoreTables
+{
+    std::span<const double> beachBearings;
+    std::span<const double> shoreHeights;
+    std::span<const double> sheltered; // empty where no land shelters the coast
+    double maxShoreHeight = 0;
+};
+
+// A coast as the chart draws it, whichever coast it is: each segment's ends and point in the
+// coast's plane, the way its land lies, and the tables its evaluation fills, read where the coast
+// keeps them each time the chart colours the coast or a hint tells of a segment.
+struct ChartedCoast
+{
+    std::string name; // as the chart's description names it
+    std::vector<LocalXY> from;
+    std::vector<LocalXY> to;
+    std::vector<LocalXY> points;   // the segment's point, where the hint reads it
+    std::vector<LocalXY> landward; // a unit direction from the water's edge to the land
+    bool inMetres = true;          // a scale bar tells the chart's scale
+    std::vector<LonLat> positions; // each point on the Earth; empty for a coast on no map
+
+    std::function<ShoreTables()> tables;
+    // The colour of a segment's water's edge for its shore height and the largest.
+    ColourValue (*colour)(double maxShoreHeight, double shoreHeight) = nullptr;
+
+    std::size_t size() const { return from.size(); }
+};
+
+// The built-in coast from the model's tables (InitCoastModel fills them): its segments already at
+// their chart pixels, ChartOffsetY below the table, the sea to the west and the land to the east,
+// and its heights coloured as whole numbers.
+ChartedCoast BuiltInChartedCoast();
+
+// A coast read from a file: its local plane in metres, the land on the left of each segment as
+// it is walked, its heights coloured at their real ratio to the largest. The coast must outlive
+// what is made of it.
+ChartedCoast ChartedFileCoast(const LoadedCoast &coast);

@@ -1,0 +1,27 @@
+#include "CoastOnScreen.h"
+
+#include "DirectionRange.h"
+
+#include <vector>
+
+namespace {
+
+std::string FileName(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+CoastOnScreen FileCoastOnScreen(const LoadedCoast &coast, const std::string &path)
+{
+    std::vector<double> lengths;
+    lengths.reserve(coast.size());
+    for (const LoadedSegment &segment : coast.segments)
+        lengths.push_back(segment.length);
+    const DirectionRange range = DirectionSliderRange(coast.beachBearings, lengths);
+    return {std::string(WindowCaption) + " \u2014 " + FileName(path),
+            {.Min = range.min, .Max = range.max, .Position = (range.min + range.max) / 2},
+            true};
+}

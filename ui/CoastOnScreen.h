@@ -1,0 +1,19 @@
+#pragma once
+#include "LoadedCoast.h"
+#include "Unit1Layout.h"
+
+#include <string>
+
+// What the window shows of its coast besides the chart: the caption, the direction slider's range
+// and where its thumb stands, and whether the chart fills the window. The form applies it as it
+// is; nothing else writes them.
+struct CoastOnScreen
+{
+    std::string caption;
+    SliderSetting direction;
+    bool fillsWindow = false; // the chart takes the window's room left of the controls' column
+};
+
+// A coast read from the file at path: the caption names the file, the slider's 121 positions
+// centre on the way the coast faces, the thumb in the middle, and the chart fills the window.
+CoastOnScreen FileCoastOnScreen(const LoadedCoast &coast, const std::string &path);
