@@ -31,18 +31,20 @@ ChartView FitNorthUp(std::span<const LocalXY> points, PixelBox box, int margin)
 {
     ChartView view;
     view.box = box;
-    if (points.empty())
-        return view;
     double west = std::numeric_limits<double>::infinity();
     double east = -west;
     double south = west;
     double north = -west;
     for (const LocalXY &point : points) {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            continue;
         west = std::min(west, point.x);
         east = std::max(east, point.x);
         south = std::min(south, point.y);
         north = std::max(north, point.y);
     }
+    if (!(west <= east))
+        return view;
     // Pixel centres from the first to the last inside the margins.
     const double across = std::max(1, box.right - box.left - 2 * margin - 1);
     const double down = std::max(1, box.bottom - box.top - 2 * margin - 1);

@@ -7,7 +7,8 @@
 #include <utility>
 
 // The view that shows every point inside the box, at least margin pixels in from each edge, as
-// large as it goes, centred on the points' extent. One point alone is shown at a unit a pixel.
+// large as it goes, centred on the points' extent. One point alone is shown at a unit a pixel;
+// points that are not finite numbers are passed over.
 ChartView FitNorthUp(std::span<const LocalXY> points, PixelBox box, int margin);
 
 // The scale bar: a round length (1, 2 or 5 times a power of ten metres) no longer than

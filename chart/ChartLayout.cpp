@@ -97,3 +97,9 @@ ChartLayout FitCoast(const ChartedCoast &coast, PixelBox chartArea)
     PlaceScaleBar(chart);
     return chart;
 }
+
+ChartLayout LayOutShowing(const ChartedCoast &coast, std::span<const LocalXY> outline,
+                          PixelBox chartArea)
+{
+    return LayOutCoast(coast, FitNorthUp(outline, CoastBox(chartArea), 0), chartArea);
+}

@@ -4,6 +4,7 @@
 #include "ChartedCoast.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 // A coast as the chart shows it through a view: each segment's ends and point in client pixels,
@@ -46,3 +47,8 @@ ChartLayout LayOutCoast(const ChartedCoast &coast, const ChartView &view, PixelB
 // The coast as large as it fits in the chart area with a margin, then smaller step by step about
 // the same centre until the hub finds a place clear of it.
 ChartLayout FitCoast(const ChartedCoast &coast, PixelBox chartArea);
+
+// The coast through the largest view that shows every point of the outline (of the coast's
+// plane) in the chart area, centred on the outline's extent.
+ChartLayout LayOutShowing(const ChartedCoast &coast, std::span<const LocalXY> outline,
+                          PixelBox chartArea);

@@ -21,6 +21,8 @@ double MiddleY(const PixelBox &box)
 
 std::int32_t Whole(double pixel)
 {
+    if (std::isnan(pixel))
+        pixel = FarthestPixel;
     return static_cast<std::int32_t>(std::lround(std::clamp(pixel, -FarthestPixel, FarthestPixel)));
 }
 

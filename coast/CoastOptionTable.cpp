@@ -1,6 +1,6 @@
 #include "CoastOptionTable.h"
 
-#include "BoundingBox.h"
+#include "BoundingBoxText.h"
 #include "NumberReading.h"
 
 #include <array>
@@ -40,32 +40,9 @@ bool ReadLayer(std::string_view text, CoastOptions &options, std::string &error)
 
 bool ReadBbox(std::string_view text, CoastOptions &options, std::string &error)
 {
-    const std::string given = "--bbox: '" + std::string(text) + "'";
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma - start));
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
-    }
-    if (parts.size() != 4) {
-        error = given + " is not W,S,E,N in degrees";
-        return false;
-    }
     std::array<double, 4> box{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::string why = ReadNumber("--bbox", parts[i], {-360, 360}, box[i]);
-        if (!why.empty()) {
-            error = given + " is not W,S,E,N in degrees (" + why + ")";
-            return false;
-        }
-    }
-    std::string fault;
-    if (!NormaliseBoundingBox(box, fault)) {
-        error = given + " holds no area: " + fault;
+    if (!ReadBoundingBox("--bbox", text, box, error))
         return false;
-    }
     options.read.bbox = box;
     return true;
 }

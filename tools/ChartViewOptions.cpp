@@ -1,5 +1,7 @@
 #include "ChartViewOptions.h"
 
+#include "BoundingBoxText.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -22,6 +24,22 @@ std::string ReadSize(const QString &value, ClientSize &size)
     return {};
 }
 
+std::string ReadView(const QString &value, std::optional<std::array<double, 4>> &box)
+{
+    std::array<double, 4> read{};
+    std::string error;
+    if (!ReadBoundingBox("--view", value.toStdString(), read, error))
+        return error;
+    const auto &[west, south, east, north] = read;
+    // A box written as just that wide comes out a hair narrower in binary.
+    const double narrowest = SmallestViewDegrees * (1 - 1e-9);
+    if (east - west < narrowest || north - south < narrowest)
+        return "--view: '" + value.toStdString() +
+               "' is narrower than 0.0001 degrees (about 10 m) one way";
+    box = read;
+    return {};
+}
+
 } // namespace
 
 CliOptions ChartViewOptionList(ChartViewChoice &choice)
@@ -38,6 +56,17 @@ CliOptions ChartViewOptionList(ChartViewChoice &choice)
              if (choice.firstOption.empty())
                  choice.firstOption = "size";
              return ReadSize(value, choice.size);
+         },
+         {}},
+        {QStringLiteral("view"),
+         QStringLiteral("W,S,E,N"),
+         "show the coast through the largest view north up that shows this box, in degrees; west "
+         "above east crosses 180 (default: the whole coast)",
+         [&choice](const QString &value) {
+             if (choice.firstOption.empty())
+                 choice.firstOption = "view";
+             choice.boxOption = "view";
+             return ReadView(value, choice.box);
          },
          {}},
     };

@@ -5,6 +5,7 @@
 #include "CoastSweep.h"
 #include "CoastSweepPicture.h"
 #include "CommandCoast.h"
+#include "FileCoastLayOut.h"
 #include "NumberOption.h"
 #include "OffscreenGui.h"
 #include "PictureOutput.h"
@@ -41,7 +42,8 @@ CliResult RunCoastTable(const CoastChoice &coast, double direction, double heigh
         return prepared.failure;
     // Where the window draws each segment's point, so a row can be found on its picture.
     const ChartedCoast charted = ChartedFileCoast(prepared.run.coast);
-    const ChartLayout chart = FitCoast(charted, WindowChartArea(true, view.size));
+    const ChartLayout chart =
+        FileCoastLayOut(prepared.run.coast, view.box)(charted, WindowChartArea(true, view.size));
     WriteCoastTable(prepared.run, direction, height, out, chart.points);
     return TableWritten(out);
 }

@@ -22,15 +22,21 @@ void KeepFatalOnly(QtMsgType type, const QMessageLogContext &context, const QStr
 // default frame is two device pixels, one window pixel at scale 2), and a screen at 96 pixels
 // per inch large enough for the window. Empty when the file cannot be written; the platform's
 // defaults then apply.
-QString OffscreenConfigFile()
+QString OffscreenConfigFile(QSize windowSize)
 {
     static QTemporaryFile file(QDir::tempPath() +
                                QStringLiteral("/swellchart-offscreen-XXXXXX.json"));
     if (!file.isOpen() && !file.open())
         return {};
-    const QJsonObject screen{{"name", "swellchart"}, {"x", 0},         {"y", 0},
-                             {"width", 1920},        {"height", 1080}, {"logicalDpi", 96},
-                             {"logicalBaseDpi", 96}, {"dpr", 1}};
+    const QSize screenSize = windowSize.expandedTo({1920, 1080});
+    const QJsonObject screen{{"name", "swellchart"},
+                             {"x", 0},
+                             {"y", 0},
+                             {"width", screenSize.width()},
+                             {"height", screenSize.height()},
+                             {"logicalDpi", 96},
+                             {"logicalBaseDpi", 96},
+                             {"dpr", 1}};
     const QJsonObject settings{{"windowFrameMargins", false}, {"screens", QJsonArray{screen}}};
     file.resize(0);
     // The platform's parameters are separated by colons, so a path with one cannot be passed.
@@ -42,9 +48,9 @@ QString OffscreenConfigFile()
 
 } // namespace
 
-void UseOffscreenPlatform(int scale)
+void UseOffscreenPlatform(int scale, QSize windowSize)
 {
-    const QString config = OffscreenConfigFile();
+    const QString config = OffscreenConfigFile(windowSize);
     qputenv("QT_QPA_PLATFORM", config.isEmpty()
                                    ? QByteArray("offscreen")
                                    : "offscreen:configfile=" + QFile::encodeName(config));

@@ -1,13 +1,15 @@
 #pragma once
 #include <QGuiApplication>
+#include <QSize>
 #include <QtGlobal>
 
 #include <memory>
 
 // Makes the Qt application created next in this process draw on the offscreen platform, so it
 // needs no display whatever DISPLAY or WAYLAND_DISPLAY say, at scale device pixels per logical
-// pixel and at 96 pixels per inch whatever the environment asks for.
-void UseOffscreenPlatform(int scale = 1);
+// pixel and at 96 pixels per inch whatever the environment asks for, on a screen at least as
+// large as a window of windowSize.
+void UseOffscreenPlatform(int scale = 1, QSize windowSize = {});
 
 // While this object lives, Qt's own remarks on the session it finds (no XDG runtime folder, a
 // plugin that cannot do something) are dropped: they mean nothing for a picture written to a

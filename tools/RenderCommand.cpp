@@ -43,6 +43,7 @@ CliOptions RenderOptionList(RenderOptions &options)
                           options.scale),
     };
     Append(list, CoastOptionList(options.coast));
+    Append(list, ChartViewOptionList(options.view));
     return list;
 }
 
@@ -50,6 +51,9 @@ CliResult RunRender(const RenderOptions &options, std::ostream &)
 {
     if (const std::string misuse = options.coast.Misuse(); !misuse.empty())
         return CliFailure(ExitBadUsage, misuse);
+    if (!options.coast.Loaded() && !options.view.boxOption.empty())
+        return CliFailure(ExitBadUsage, "--" + options.view.boxOption +
+                                            ": only with --coast FILE, whose place it shows");
     const NumberRange slider{WindDirectionSlider.Min, WindDirectionSlider.Max};
     if (!options.coast.Loaded() &&
         (options.direction < slider.lowest || options.direction > slider.highest))
@@ -71,10 +75,11 @@ CliResult RunRender(const RenderOptions &options, std::ostream &)
 
 const CliCommandLine<RenderOptions> RenderCommandLine{
     .name = "render",
-    .description = "Opens the window without a display, works its controls as a user would and "
-                   "saves what its client area then shows as a picture: first the coast file "
-                   "(with --coast), then \"plot beach bearings\" (with --plot), then the height "
-                   "slider, then the direction slider.",
+    .description = "Opens the window without a display, at the size --size gives its client "
+                   "area, works its controls as a user would and saves what its client area then "
+                   "shows as a picture: first the coast file (with --coast), shown through the "
+                   "view that shows the box of --view, then \"plot beach bearings\" (with --plot), "
+                   "then the height slider, then the direction slider.",
     .options = RenderOptionList,
     .work = RunRender,
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "ChartViewOptions.h"
 #include "CoastArguments.h"
 #include "CommandLine.h"
 #include "Unit1Layout.h"
@@ -16,9 +17,10 @@ struct RenderOptions
     bool directionGiven = false; // on a coast file, the slider otherwise stays where it faces
     int height = WaveHeightSlider.Position; // where the height slider is moved to
     bool plot = false;                      // click "plot beach bearings" first
-    int scale = 1;     // device pixels per window pixel: 2 for a high-density picture
-    QString output;    // the picture file, or "-" for standard output
-    CoastChoice coast; // a coast file to open first, or the built-in coast
+    int scale = 1;        // device pixels per window pixel: 2 for a high-density picture
+    QString output;       // the picture file, or "-" for standard output
+    CoastChoice coast;    // a coast file to open first, or the built-in coast
+    ChartViewChoice view; // the window's size, and the box a coast file's chart shows
 };
 
 // The arguments of `swellchart-cli render`, read into options, a request for help, or an error.
@@ -27,7 +29,7 @@ using RenderArguments = CliArguments<RenderOptions>;
 RenderArguments ParseRenderArguments(const QStringList &arguments);
 
 // `swellchart-cli render --output FILE [--direction DEG] [--height H] [--plot] [--scale N]
-// [--coast FILE ...]`: the window's client area as a user sees it after opening the coast file, if
-// any, and working its controls. Creates the process's
-// application object, so it runs once per process.
+// [--size WxH] [--coast FILE ... [--view W,S,E,N]]`: the window's client area as a user sees it
+// in a window of that size after opening the coast file, if any, showing it through the view, and
+// working its controls. Creates the process's application object, so it runs once per process.
 int RunRenderCommand(const QStringList &arguments, std::ostream &out, std::ostream &err);

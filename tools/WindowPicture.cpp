@@ -40,6 +40,8 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
         std::string error;
         if (!Form1->OpenCoast(options.coast.options, error))
             return BadCoast(error);
+        if (options.view.box)
+            Form1->ViewCoast(*options.view.box);
         const TTrackBar &slider = *Form1->TrackBarWindDirection;
         direction = slider.Position;
         if (options.directionGiven) {
@@ -69,7 +71,7 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
 
 WindowPictureResult SaveWindowPicture(const RenderOptions &options)
 {
-    UseOffscreenPlatform(options.scale);
+    UseOffscreenPlatform(options.scale, {options.view.size.width, options.view.size.height});
     const QuietQtMessages quiet;
 
     WindowPictureResult result;
@@ -89,6 +91,9 @@ WindowPictureResult SaveWindowPicture(const RenderOptions &options)
     // same window is the same whenever it is taken.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     Application->CreateForm(Form1);
+    // No frame on this platform: the outer size is the client area's.
+    Form1->Width = options.view.size.width;
+    Form1->Height = options.view.size.height;
 
     // Runs once Run has shown the window, as the first thing its event loop does.
     QTimer::singleShot(0, [&options, &result] {

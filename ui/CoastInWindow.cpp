@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
+#include "FileCoastLayOut.h"
 #include "ShoreHeights.h"
 
 #include <cstdio>
@@ -14,8 +15,6 @@ std::optional<CoastOptions> CoastToOpenAtStart;
 
 namespace {
 
-using LayOut = std::function<ChartLayout(const ChartedCoast &coast, PixelBox chartArea)>;
-
 struct ShownCoast
 {
     CoastOptions options;
@@ -24,7 +23,7 @@ struct ShownCoast
     std::unique_ptr<ChartLayout> chart;
     std::function<void()> evaluate;
     bool fillsWindow = false;
-    LayOut layOut; // how the coast lies in a chart area
+    CoastLayOut layOut; // how the coast lies in a chart area
 };
 ShownCoast shown;
 
@@ -78,15 +77,16 @@ std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, Client
 
     const CoastOnScreen onScreen = FileCoastOnScreen(run->coast, options.read.path);
     auto coast = std::make_unique<ChartedCoast>(ChartedFileCoast(run->coast));
+    CoastLayOut layOut = FileCoastLayOut(run->coast, std::nullopt);
     auto chart = std::make_unique<ChartLayout>(
-        FitCoast(*coast, WindowChartArea(onScreen.fillsWindow, client)));
+        layOut(*coast, WindowChartArea(onScreen.fillsWindow, client)));
     CoastRun *evaluated = run.get();
     const auto evaluate = [evaluated] {
         evaluated->Evaluate(SwellDirection, SeaWaveHeight);
         MaxShoreHeight = evaluated->coast.maxShoreHeight;
     };
     Show({options, std::move(run), std::move(coast), std::move(chart), evaluate,
-          onScreen.fillsWindow, FitCoast});
+          onScreen.fillsWindow, std::move(layOut)});
     return onScreen;
 }
 
@@ -99,6 +99,15 @@ bool LayOutWindowCoast(ClientSize client)
         return false;
     // In place: the chart shown stays the same object.
     *shown.chart = shown.layOut(*shown.coast, area);
+    return true;
+}
+
+bool ViewWindowCoast(const std::array<double, 4> &box, ClientSize client)
+{
+    if (!shown.run)
+        return false;
+    shown.layOut = FileCoastLayOut(shown.run->coast, box);
+    *shown.chart = shown.layOut(*shown.coast, WindowChartArea(shown.fillsWindow, client));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "FileChooser.h"
 #include "WindowArrangement.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,15 @@ std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, Client
                                              std::string &error);
 
 // Lays the coast shown out again for a window of that client size, as it was laid out (fitted,
-// or at its own pixels): true when its chart area changed, and the chart must be drawn again.
+// through a view, or at its own pixels): true when its chart area changed, and the chart must be
+// drawn again.
 bool LayOutWindowCoast(ClientSize client);
+
+// Shows the coast read from a file through the largest view that shows the box of the Earth (west,
+// south, east, north in degrees, as NormaliseBoundingBox gives it), in the chart area of a window
+// of that client size, and keeps that view as the window's size changes. False, changing nothing,
+// on the built-in coast, which has no place on the Earth.
+bool ViewWindowCoast(const std::array<double, 4> &box, ClientSize client);
 
 // Works out the shore heights of the coast shown, for the model's swell direction and sea height;
 // the largest goes to MaxShoreHeight.

@@ -9,6 +9,8 @@
 #include "TTrackBar.h"
 #include "WindowArrangement.h"
 
+#include <array>
+
 // The main window: the coast chart on its client area, the picture, two sliders, two buttons
 // and three edit boxes. Its layout is in Unit1Layout.cpp.
 class TForm1 : public TForm
@@ -48,6 +50,10 @@ class TForm1 : public TForm
     // (Ctrl+O), read as the coast on screen was.
     void OpenDroppedCoast(const std::string &path);
     void ChooseAndOpenCoast();
+    // Shows the coast read from a file through the largest view that shows the box of the Earth
+    // (west, south, east, north in degrees, as NormaliseBoundingBox gives it), drawn again. False
+    // on the built-in coast, which is left as it is.
+    bool ViewCoast(const std::array<double, 4> &box);
 
     TForm1();
     // Leaves Form1 and the chart's canvas pointing at no window rather than at this one.

@@ -63,6 +63,14 @@ bool TForm1::OpenCoast(const CoastOptions &options, std::string &error)
     return true;
 }
 
+bool TForm1::ViewCoast(const std::array<double, 4> &box)
+{
+    if (!ViewWindowCoast(box, Client()))
+        return false;
+    RedrawCoast();
+    return true;
+}
+
 void TForm1::OpenCoastOrShowError(const CoastOptions &options)
 {
     std::string error;

@@ -1,9 +1,12 @@
 // The window a command lays a coast out for, read from its options in process: --size's width
-// and height, and each way it is refused with a line naming it.
+// and height, --view's box as --bbox reads one, and each way they are refused with a line naming
+// the option.
 #include "ChartViewOptions.h"
 #include "CommandLine.h"
 
 #include <QTest>
+
+#include <cmath>
 
 class ChartViewOptionsTest : public QObject
 {
@@ -18,6 +21,7 @@ class ChartViewOptionsTest : public QObject
         QCOMPARE(choice.size.width, LayoutClientSize().width);
         QCOMPARE(choice.size.height, LayoutClientSize().height);
         QVERIFY(choice.firstOption.empty());
+        QVERIFY(!choice.box);
     }
 
     void size_data()
@@ -57,6 +61,51 @@ class ChartViewOptionsTest : public QObject
             QVERIFY2(error.starts_with("--size: '" + value.toStdString() + "'"), error.c_str());
             QCOMPARE(error.find('\n'), std::string::npos);
         }
+    }
+
+    void view_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<QList<double>>("box"); // west, south, east, north as kept
+        QTest::newRow("Monterey Bay")
+            << "-122.0,36.55,-121.85,36.65" << true << QList<double>{-122.0, 36.55, -121.85, 36.65};
+        QTest::newRow("across 180, west above east")
+            << "179.9,-17.1,-179.9,-16.6" << true
+            << QList<double>{179.9, -17.1, 180.1 - 1e-13, -16.6};
+        QTest::newRow("east beyond 180")
+            << "170,-10,190,10" << true << QList<double>{170, -10, 190, 10};
+        QTest::newRow("the smallest box")
+            << "10,20,10.0001,20.0001" << true << QList<double>{10, 20, 10.0001, 20.0001};
+        QTest::newRow("three numbers") << "1,2,3" << false << QList<double>{};
+        QTest::newRow("west is east") << "1,2,1,3" << false << QList<double>{};
+        QTest::newRow("south above north") << "0,5,1,4" << false << QList<double>{};
+        QTest::newRow("narrower than ten metres") << "0,0,0.00005,1" << false << QList<double>{};
+        QTest::newRow("shorter than ten metres") << "0,0,1,0.00009" << false << QList<double>{};
+        QTest::newRow("words") << "west,south,east,north" << false << QList<double>{};
+        QTest::newRow("beyond the pole") << "0,80,10,95" << false << QList<double>{};
+    }
+    void view()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, reads);
+        QFETCH(QList<double>, box);
+        ChartViewChoice choice;
+        std::string error;
+        const CliOutcome outcome =
+            ReadCommandLine("table", ChartViewOptionList(choice), {"--view", value}, error);
+        QCOMPARE(outcome == CliOutcome::Run, reads);
+        QCOMPARE(choice.firstOption, std::string("view"));
+        if (!reads) {
+            QVERIFY2(error.starts_with("--view: '" + value.toStdString() + "'"), error.c_str());
+            QCOMPARE(error.find('\n'), std::string::npos);
+            QVERIFY(!choice.box);
+            return;
+        }
+        QVERIFY(choice.box);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(std::fabs((*choice.box)[i] - box[i]) < 1e-9,
+                     qPrintable(QString("edge %1: %2").arg(i).arg((*choice.box)[i], 0, 'g', 17)));
     }
 };
 

@@ -63,6 +63,8 @@ void TableRefusals()
     Refused("table: word after --", {table, "--", "5"}, "'5'");
     Refused("table: value for help", {table, "--help=1"}, "'--help'");
     Refused("table: size without a coast", {table, "--size", "1280x800"}, "--size");
+    Refused("table: view without a coast", {table, "--view", "0,0,1,1"}, "--view");
+    Refused("table: view of no area", {table, "--view", "0,0,0,1"}, "--view");
 }
 
 void SweepRefusals()
@@ -131,6 +133,12 @@ void RenderRefusals()
     Refused("render: scale without value", {render, "--output", png, "--scale"}, "--scale",
             "window.png");
     Refused("render: value for plot", {render, "--output", png, "--plot=yes"}, "'--plot'",
+            "window.png");
+    Refused("render: view without a coast", {render, "--output", png, "--view", "0,0,1,1"},
+            "--view", "window.png");
+    Refused("render: size too small", {render, "--output", png, "--size", "99x600"}, "--size",
+            "window.png");
+    Refused("render: size not a size", {render, "--output", png, "--size", "large"}, "--size",
             "window.png");
     Refused("render: unknown option", {render, "--output", png, "--wind", "5"}, "'wind'",
             "window.png");

@@ -94,6 +94,10 @@ const ReadmePicture Pictures[] = {
      {"render", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson",
       "--direction", "300", "--height", "30", "--plot"},
      CoastWindowSurfaceWithoutText},
+    {"coast-large-window.png",
+     {"render", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson", "--size",
+      "1280x800", "--direction", "300", "--height", "30", "--plot"},
+     CoastWindowSurfaceWithoutText},
 };
 
 // What scripts/make-readme-pictures runs the tool in: no display, no style or theme of the

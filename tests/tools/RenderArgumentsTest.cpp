@@ -63,6 +63,25 @@ class RenderArgumentsTest : public QObject
         QCOMPARE(parsed.options.scale, scale);
     }
 
+    // The window's size, the built-in coast's own by default, and the box a coast file's chart
+    // shows, kept as --bbox keeps one.
+    void readsTheWindowsSizeAndView()
+    {
+        const RenderArguments plain = ParseRenderArguments({"--output", "w.png"});
+        QCOMPARE(plain.options.view.size.width, LayoutClientSize().width);
+        QCOMPARE(plain.options.view.size.height, LayoutClientSize().height);
+        QVERIFY(!plain.options.view.box);
+
+        const RenderArguments parsed =
+            ParseRenderArguments({"--output", "w.png", "--coast", "bay.geojson", "--size",
+                                  "1600x900", "--view", "-122,36.5,-121.8,36.7"});
+        QVERIFY2(parsed.outcome == RenderArguments::Outcome::Run, parsed.error.c_str());
+        QCOMPARE(parsed.options.view.size.width, 1600);
+        QCOMPARE(parsed.options.view.size.height, 900);
+        QVERIFY(parsed.options.view.box);
+        QCOMPARE(*parsed.options.view.box, (std::array<double, 4>{-122, 36.5, -121.8, 36.7}));
+    }
+
     void helpNeedsNoOutput()
     {
         QCOMPARE(int(ParseRenderArguments({"--help"}).outcome),
