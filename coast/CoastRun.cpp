@@ -1,13 +1,45 @@
 #include "CoastRun.h"
 
 #include "CoastSegments.h"
+#include "ParallelBlocks.h"
+#include "ShoreHeights.h"
+
+#include <span>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t HeightsPerBlock = 2048;
+
+// LoadedCoast::EvaluateShoreHeights in blocks of segments over the threads. The largest height is
+// kept as the model keeps it, a later one taking over only when strictly higher, block after
+// block: the heights are finite, so it comes out as over the whole coast at once.
+void EvaluateInBlocks(LoadedCoast &coast, double direction, double height, int threads)
+{
+    const std::size_t n = coast.size();
+    std::vector<double> largest(n / HeightsPerBlock + 1, 0.0);
+    ParallelBlocks(n, threads, HeightsPerBlock, [&](std::size_t begin, std::size_t end) {
+        const std::size_t count = end - begin;
+        largest[begin / HeightsPerBlock] =
+            EvaluateShoreHeights(std::span(coast.beachBearings).subspan(begin, count),
+                                 std::span(coast.sheltered).subspan(begin, count), direction,
+                                 height, std::span(coast.bearingOffsets).subspan(begin, count),
+                                 std::span(coast.shoreHeights).subspan(begin, count));
+    });
+    coast.maxShoreHeight = 0.0;
+    for (const double blockLargest : largest)
+        if (!(coast.maxShoreHeight >= blockLargest))
+            coast.maxShoreHeight = blockLargest;
+}
+
+} // namespace
 
 void CoastRun::Evaluate(double direction, double height)
 {
     if (evaluated && direction == evaluatedDirection && height == evaluatedHeight)
         return;
     shelter->Apply(direction, coast.sheltered);
-    coast.EvaluateShoreHeights(direction, height);
+    EvaluateInBlocks(coast, direction, height, shelter->Threads());
     evaluated = true;
     evaluatedDirection = direction;
     evaluatedHeight = height;
