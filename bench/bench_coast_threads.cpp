@@ -2,8 +2,9 @@
 // segments cut from GSHHG (full resolution, California from San Diego to Cape Mendocino), on one
 // thread and on two: wall-clock time, the ratio against the goal of at least 1.8 times faster on
 // two idle cores, and the CPU time each run took, which shows what working on two threads costs
-// beyond one. The machine's load average is printed with them: on a busy machine the wall-clock
-// ratio says little. Both outputs are compared too: they must be the same bytes.
+// beyond one and how many cores the machine gave the run. The load average is printed with them:
+// on a busy machine the wall-clock ratio says little. Both outputs are compared too: they must be
+// the same bytes.
 #include "GshhgCut.h"
 
 #include <sys/resource.h>
@@ -101,9 +102,10 @@ bool Compare(const char *what, std::vector<std::string> arguments, const std::fi
     const bool same = FileText(one) == FileText(two);
     const ProgramRun s = Median(single), p = Median(pair);
     std::printf("%s: 1 thread %.2f s, 2 threads %.2f s: %.2fx faster (goal >= 1.8x on 2 idle "
-                "cores); CPU time %.2f s and %.2f s; output %s\n",
+                "cores); CPU time %.2f s and %.2f s, so the runs had %.2f and %.2f cores busy; "
+                "output %s\n",
                 what, s.seconds, p.seconds, s.seconds / p.seconds, s.cpuSeconds, p.cpuSeconds,
-                same ? "the same" : "DIFFERS");
+                s.cpuSeconds / s.seconds, p.cpuSeconds / p.seconds, same ? "the same" : "DIFFERS");
     return same;
 }
 

@@ -11,6 +11,10 @@ namespace {
 
 const QString Monterey = QStringLiteral(SWELL_TEST_DATA "/coasts/monterey-bay.geojson");
 const QString HalfMoon = QStringLiteral(SWELL_TEST_DATA "/coasts/half-moon-bay.geojson");
+// Long enough that shelter's last pass, the shore heights and a sweep row are shared out in
+// several blocks too, not only the rays.
+const QString SantaBarbara =
+    QStringLiteral(SWELL_TEST_DATA "/coasts/santa-barbara-channel.geojson");
 
 // What a run wrote: standard output, or the file it was asked to write.
 QByteArray Written(const QStringList &arguments, const QString &file, const QString &folder)
@@ -48,7 +52,7 @@ void ThreadsProcessTest::sameBytesOnAnyNumberOfThreads_data()
     QTest::addColumn<QString>("file"); // written in the folder; empty: standard output
     QTest::addColumn<int>("lines");    // standard output's or the file's, with 1 thread
 
-    // Monterey Bay has 318 segments and Half Moon Bay 123.
+    // Monterey Bay has 318 segments, Half Moon Bay 123 and the Santa Barbara Channel 4877.
     QTest::newRow("sweep, Monterey Bay")
         << QStringList{"sweep", "--coast", Monterey, "--height", "10"} << QString() << 1 + 360;
     QTest::newRow("sweep with a spread, Half Moon Bay")
@@ -56,16 +60,23 @@ void ThreadsProcessTest::sameBytesOnAnyNumberOfThreads_data()
     QTest::newRow("sweep to a CSV file, 5 km fetch")
         << QStringList{"sweep", "--coast", Monterey, "--fetch", "5", "--output", "sweep.csv"}
         << "sweep.csv" << 1 + 360;
+    QTest::newRow("sweep, Santa Barbara Channel")
+        << QStringList{"sweep", "--coast", SantaBarbara, "--height", "20"} << QString() << 1 + 360;
     QTest::newRow("swell-window, Monterey Bay")
         << QStringList{"swell-window", "--coast", Monterey} << QString() << 1 + 318;
     QTest::newRow("swell-window with a spread, Half Moon Bay")
         << QStringList{"swell-window", "--coast", HalfMoon, "--spread", "20"} << QString()
         << 1 + 123;
+    QTest::newRow("swell-window, Santa Barbara Channel")
+        << QStringList{"swell-window", "--coast", SantaBarbara} << QString() << 1 + 4877;
     QTest::newRow("fetch, Monterey Bay")
         << QStringList{"fetch", "--coast", Monterey, "--step", "5"} << QString() << 1 + 318 * 72;
     QTest::newRow("fetch with a spread, Half Moon Bay")
         << QStringList{"fetch", "--coast", HalfMoon, "--spread", "10", "--step", "2"} << QString()
         << 1 + 123 * 180;
+    QTest::newRow("fetch, Santa Barbara Channel")
+        << QStringList{"fetch", "--coast", SantaBarbara, "--step", "30"} << QString()
+        << 1 + 4877 * 12;
     QTest::newRow("fetch rays as GeoJSON")
         << QStringList{"fetch", "--coast", HalfMoon, "--output", "rays.geojson"} << "rays.geojson"
         << -1;
