@@ -129,8 +129,8 @@ int main()
                 LoadAverage().c_str());
 
     bool good = Compare("sweep --coast, 360 directions", {"sweep", "--coast", file}, dir);
-    good = Compare("fetch --coast --step 2, 180 directions",
-                   {"fetch", "--coast", file, "--step", "2"}, dir) &&
+    good = Compare("fetch --coast --step 1, 360 directions",
+                   {"fetch", "--coast", file, "--step", "1"}, dir) &&
            good;
     std::printf("load average %s at the end\n", LoadAverage().c_str());
     std::filesystem::remove_all(dir);

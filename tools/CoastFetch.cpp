@@ -37,9 +37,13 @@ std::string FetchRows(const CoastRun &run, std::size_t segment,
                               ShortestText(coast.segments[segment].point.lat) + ',' +
                               ShortestText(coast.beachBearings[segment]) + ',';
     std::string rows;
-    for (double direction : directions)
-        rows += where + ShortestText(direction) + ',' +
-                ShortestText(FetchToward(run, segment, direction)) + '\n';
+    for (double direction : directions) {
+        rows += where;
+        AppendShortestText(rows, direction);
+        rows += ',';
+        AppendShortestText(rows, FetchToward(run, segment, direction));
+        rows += '\n';
+    }
     return rows;
 }
 

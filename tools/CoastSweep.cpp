@@ -38,9 +38,14 @@ void WriteCoastSweepRow(int direction, const LoadedCoast &coast, std::ostream &o
     const std::size_t n = coast.shoreHeights.size();
     std::vector<std::string> cells(n / CellsPerBlock + 1);
     ParallelBlocks(n, threads, CellsPerBlock, [&](std::size_t begin, std::size_t end) {
-        std::string &text = cells[begin / CellsPerBlock];
-        for (std::size_t i = begin; i < end; ++i)
-            text += ',' + ShortestText(coast.shoreHeights[i]);
+        // Built apart and moved in whole: threads appending to neighbouring strings in the
+        // vector would share their cache lines at every number.
+        std::string text;
+        for (std::size_t i = begin; i < end; ++i) {
+            text += ',';
+            AppendShortestText(text, coast.shoreHeights[i]);
+        }
+        cells[begin / CellsPerBlock] = std::move(text);
     });
     out << direction << ',' << ShortestText(coast.maxShoreHeight);
     for (const std::string &text : cells)
