@@ -1,6 +1,52 @@
 #include "CoastRun.h"
 
 #include "CoastSegments.h"
+#include "ParallelBlocks.h"
+#include "ShoreHeights.h"
+
+#include <span>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t HeightsPerBlock = 2048;
+
+// LoadedCoast::EvaluateDirection in blocks of segments over the threads: each block its own
+// offsets and cosines.
+void DirectionInBlocks(LoadedCoast &coast, double direction, int threads)
+{
+    const std::size_t n = coast.size();
+    coast.offsetCosines.resize(n);
+    ParallelBlocks(n, threads, HeightsPerBlock, [&](std::size_t begin, std::size_t end) {
+        const std::size_t count = end - begin;
+        EvaluateShoreCosines(std::span(coast.beachBearings).subspan(begin, count),
+                             std::span(coast.sheltered).subspan(begin, count), direction,
+                             std::span(coast.bearingOffsets).subspan(begin, count),
+                             std::span(coast.offsetCosines).subspan(begin, count));
+    });
+}
+
+// LoadedCoast::EvaluateHeights in blocks. The largest height is kept as the model keeps it, a
+// later one taking over only when strictly higher, block after block: the heights are finite, so
+// it comes out as over the whole coast at once.
+void HeightsInBlocks(LoadedCoast &coast, double height, int threads)
+{
+    const std::size_t n = coast.size();
+    std::vector<double> largest(n / HeightsPerBlock + 1, 0.0);
+    ParallelBlocks(n, threads, HeightsPerBlock, [&](std::size_t begin, std::size_t end) {
+        const std::size_t count = end - begin;
+        largest[begin / HeightsPerBlock] =
+            ShoreHeightsFromCosines(std::span(coast.offsetCosines).subspan(begin, count),
+                                    std::span(coast.sheltered).subspan(begin, count), height,
+                                    std::span(coast.shoreHeights).subspan(begin, count));
+    });
+    coast.maxShoreHeight = 0.0;
+    for (const double blockLargest : largest)
+        if (!(coast.maxShoreHeight >= blockLargest))
+            coast.maxShoreHeight = blockLargest;
+}
+
+} // namespace
 
 void CoastRun::Evaluate(double direction, double height)
 {
@@ -9,9 +55,9 @@ void CoastRun::Evaluate(double direction, double height)
     // Another height from the same direction needs neither shelter nor cosines again.
     if (!evaluated || direction != evaluatedDirection) {
         shelter->Apply(direction, coast.sheltered);
-        coast.EvaluateDirection(direction);
+        DirectionInBlocks(coast, direction, shelter->Threads());
     }
-    coast.EvaluateHeights(height);
+    HeightsInBlocks(coast, height, shelter->Threads());
     evaluated = true;
     evaluatedDirection = direction;
     evaluatedHeight = height;

@@ -1,5 +1,7 @@
 #include "CoastShelter.h"
 
+#include "ParallelBlocks.h"
+
 #include <GeographicLib/Math.hpp>
 
 #include <boost/geometry/algorithms/envelope.hpp>
@@ -18,6 +20,10 @@ namespace {
 constexpr double SeawardStartMetres = 1.0;
 constexpr std::size_t MaxKeptAzimuths = 720;
 constexpr double NearSearchMetres = 2000.0;
+// Segments a thread takes at a time: enough work to outweigh taking it, little enough that the
+// threads finish together. A ray costs a search of the tree; the rest a few operations.
+constexpr std::size_t RaysPerBlock = 64;
+constexpr std::size_t SegmentsPerBlock = 4096;
 
 using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
 using Segment = boost::geometry::model::segment<Point>;
@@ -77,6 +83,7 @@ CoastShelter::CoastShelter(const LoadedCoast &coast, const std::vector<CoastChai
     : settings(settings), plane(coast.centre), segmentCount(coast.size()),
       bearings(coast.beachBearings)
 {
+    this->settings.threads = std::max(1, settings.threads);
     if (!Enabled())
         return;
 
@@ -214,9 +221,13 @@ const std::vector<bool> &CoastShelter::BlockedToward(double azimuth)
     auto found = blockedByAzimuth.find(key);
     if (found != blockedByAzimuth.end())
         return found->second;
-    std::vector<bool> blocked(starts.size());
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        blocked[i] = RayBlocked(i, key);
+    blockedBytes.assign(starts.size(), 0);
+    ParallelBlocks(starts.size(), settings.threads, RaysPerBlock,
+                   [this, key](std::size_t begin, std::size_t end) {
+                       for (std::size_t i = begin; i < end; ++i)
+                           blockedBytes[i] = RayBlocked(i, key);
+                   });
+    const std::vector<bool> blocked(blockedBytes.begin(), blockedBytes.end());
     return blockedByAzimuth.emplace(key, std::move(blocked)).first->second;
 }
 
@@ -236,6 +247,9 @@ void CoastShelter::Apply(double direction, std::vector<double> &sheltered)
             if (blocked[i])
                 sheltered[i] += ray.weight;
     }
-    for (std::size_t i = 0; i < segmentCount; ++i)
-        sheltered[i] = FacesAway(bearings[i], direction) ? 1.0 : sheltered[i] / total;
+    ParallelBlocks(
+        segmentCount, settings.threads, SegmentsPerBlock, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i)
+                sheltered[i] = FacesAway(bearings[i], direction) ? 1.0 : sheltered[i] / total;
+        });
 }

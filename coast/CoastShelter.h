@@ -27,6 +27,8 @@ class CoastShelter
                  ShelterSettings settings);
 
     bool Enabled() const { return settings.fetchKm > 0; }
+    // How many threads work on the coast's segments at once: 1 or more.
+    int Threads() const { return settings.threads; }
 
     // The share of each segment's swell from `direction` that land stops, 0 to 1; all of it for a
     // beach facing away from the swell, whatever its rays meet.
@@ -80,4 +82,7 @@ class CoastShelter
     std::vector<RayStart> starts;
     std::vector<double> bearings; // each segment's beach bearing, degrees true
     std::unordered_map<double, std::vector<bool>> blockedByAzimuth;
+    // Each ray's answer in a byte of its own while the threads cast them: neighbours in a
+    // vector<bool> share a word, which two threads must not write at once.
+    std::vector<std::uint8_t> blockedBytes;
 };

@@ -20,11 +20,11 @@ void LoadedCoast::EvaluateShoreHeights(double swellDirection, double seaWaveHeig
 
 void LoadedCoast::EvaluateDirection(double swellDirection)
 {
-    cosines.resize(segments.size());
-    EvaluateShoreCosines(beachBearings, sheltered, swellDirection, bearingOffsets, cosines);
+    offsetCosines.resize(segments.size());
+    EvaluateShoreCosines(beachBearings, sheltered, swellDirection, bearingOffsets, offsetCosines);
 }
 
 void LoadedCoast::EvaluateHeights(double seaWaveHeight)
 {
-    maxShoreHeight = ShoreHeightsFromCosines(cosines, sheltered, seaWaveHeight, shoreHeights);
+    maxShoreHeight = ShoreHeightsFromCosines(offsetCosines, sheltered, seaWaveHeight, shoreHeights);
 }

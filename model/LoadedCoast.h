@@ -48,7 +48,5 @@ struct LoadedCoast
     // EvaluateShoreHeights gives.
     void EvaluateDirection(double swellDirection);
     void EvaluateHeights(double seaWaveHeight);
-
-  private:
-    std::vector<long double> cosines; // of each offset, unrounded; 0 where fully sheltered
+    std::vector<long double> offsetCosines; // of each offset, unrounded; 0 where fully sheltered
 };

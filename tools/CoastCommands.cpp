@@ -10,6 +10,7 @@
 #include "OffscreenGui.h"
 #include "PictureOutput.h"
 #include "ProgressLine.h"
+#include "ThreadsOption.h"
 #include "WindowArrangement.h"
 
 #include <QFile>
@@ -48,10 +49,10 @@ CliResult RunCoastTable(const CoastChoice &coast, double direction, double heigh
     return TableWritten(out);
 }
 
-CliResult RunCoastSweep(const CoastChoice &coast, double height, const QString &output,
+CliResult RunCoastSweep(const CoastChoice &coast, double height, const QString &output, int threads,
                         std::ostream &out)
 {
-    CommandCoast prepared(coast);
+    CommandCoast prepared(coast, threads);
     if (!prepared.loaded)
         return prepared.failure;
 
@@ -59,8 +60,8 @@ CliResult RunCoastSweep(const CoastChoice &coast, double height, const QString &
         WriteCoastSweepHeader(prepared.run.coast, out);
         SweepCoast(
             prepared.run, height,
-            [&out](int direction, const LoadedCoast &loaded) {
-                WriteCoastSweepRow(direction, loaded, out);
+            [&out, threads](int direction, const LoadedCoast &loaded) {
+                WriteCoastSweepRow(direction, loaded, out, threads);
             },
             std::ref(prepared.progress));
         return TableWritten(out);
@@ -83,18 +84,20 @@ namespace {
 struct SwellWindowOptions
 {
     CoastChoice coast;
+    int threads = AllCores();
 };
 
 CliOptions SwellWindowOptionList(SwellWindowOptions &options)
 {
     CliOptions list = CoastOptionList(options.coast);
     list.front().missing = "give the coast file with --coast FILE";
+    list.push_back(ThreadsOption(options.threads));
     return list;
 }
 
 CliResult RunSwellWindow(const SwellWindowOptions &options, std::ostream &out)
 {
-    CommandCoast prepared(options.coast);
+    CommandCoast prepared(options.coast, options.threads);
     if (!prepared.loaded)
         return prepared.failure;
     const std::vector<OpenDirections> windows =

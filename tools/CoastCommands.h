@@ -16,8 +16,9 @@
 CliResult RunCoastTable(const CoastChoice &coast, double direction, double height,
                         const ChartViewChoice &view, std::ostream &out);
 
-// `sweep --coast FILE`: every whole direction 0 to 359, as CSV or a heat map at output.
-CliResult RunCoastSweep(const CoastChoice &coast, double height, const QString &output,
+// `sweep --coast FILE`: every whole direction 0 to 359, as CSV or a heat map at output, its
+// shelter worked out on `threads` threads.
+CliResult RunCoastSweep(const CoastChoice &coast, double height, const QString &output, int threads,
                         std::ostream &out);
 
 // `swellchart-cli swell-window --coast FILE`: each segment's swell window.

@@ -1,17 +1,50 @@
 #include "CoastFetch.h"
 
+#include "ParallelBlocks.h"
 #include "ShortestText.h"
 
 #include <GeographicLib/Geodesic.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Rows a thread works out at a time (each a ray, or a few with a spread), and how many the table
+// holds before it writes them: a fine step on a long coast gives more rows than fit in memory.
+constexpr std::size_t RowsPerBlock = 256;
+constexpr std::size_t RowsPerBatch = 65536;
 
 void Report(const ProgressReport &progress, std::size_t done, std::size_t total)
 {
     if (progress)
         progress("fetch", done, total);
+}
+
+// Whole segments, at least one, of a number of rows at a given count a segment.
+std::size_t SegmentsFor(std::size_t rows, std::size_t rowsPerSegment)
+{
+    return std::max<std::size_t>(1, rows / rowsPerSegment);
+}
+
+// One segment's rows of the table, one a direction.
+std::string FetchRows(const CoastRun &run, std::size_t segment,
+                      const std::vector<double> &directions)
+{
+    const LoadedCoast &coast = run.coast;
+    const std::string where = std::to_string(segment) + ',' +
+                              ShortestText(coast.segments[segment].point.lon) + ',' +
+                              ShortestText(coast.segments[segment].point.lat) + ',' +
+                              ShortestText(coast.beachBearings[segment]) + ',';
+    std::string rows;
+    for (double direction : directions) {
+        rows += where;
+        AppendShortestText(rows, direction);
+        rows += ',';
+        AppendShortestText(rows, FetchToward(run, segment, direction));
+        rows += '\n';
+    }
+    return rows;
 }
 
 } // namespace
@@ -40,15 +73,22 @@ void WriteFetchTable(const CoastRun &run, double step, std::ostream &out,
     const LoadedCoast &coast = run.coast;
     const std::vector<double> directions = FetchDirections(step);
     out << "segment,lon,lat,bearing,direction,fetch_m\n";
-    for (std::size_t i = 0; i < coast.size(); ++i) {
-        Report(progress, i, coast.size());
-        const std::string where = std::to_string(i) + ',' +
-                                  ShortestText(coast.segments[i].point.lon) + ',' +
-                                  ShortestText(coast.segments[i].point.lat) + ',' +
-                                  ShortestText(coast.beachBearings[i]) + ',';
-        for (double direction : directions)
-            out << where << ShortestText(direction) << ','
-                << ShortestText(FetchToward(run, i, direction)) << '\n';
+    // The segments a batch at a time, each segment's rows into a text of its own on whichever
+    // thread takes it, and the texts written in the segments' order.
+    const std::size_t batch = SegmentsFor(RowsPerBatch, directions.size());
+    std::vector<std::string> rows;
+    for (std::size_t first = 0; first < coast.size(); first += batch) {
+        Report(progress, first, coast.size());
+        rows.assign(std::min(batch, coast.size() - first), std::string());
+        ParallelBlocks(
+            rows.size(), run.shelter->Threads(), SegmentsFor(RowsPerBlock, directions.size()),
+            [&](std::size_t begin, std::size_t end) {
+                for (std::size_t k = begin; k < end; ++k)
+                    rows[k] = FetchRows(run, first + k, directions);
+            },
+            [&](std::size_t done) { Report(progress, first + done, coast.size()); });
+        for (const std::string &text : rows)
+            out << text;
     }
     Report(progress, coast.size(), coast.size());
 }
@@ -73,28 +113,34 @@ CoastExport FetchRaysExport(const CoastRun &run, double step, const ShelterSetti
         {"source", coast.name},
     };
     const std::vector<double> directions = FetchDirections(step);
-    data.features.reserve(coast.size() * directions.size());
-    for (std::size_t i = 0; i < coast.size(); ++i) {
-        Report(progress, i, coast.size());
-        const LonLat from = coast.segments[i].point;
-        for (double direction : directions) {
-            const double metres = FetchToward(run, i, direction);
-            double lat = 0, lon = 0;
-            wgs84.Direct(from.lat, from.lon, direction, metres, lat, lon);
-            ExportFeature ray;
-            ray.from = {from.lon, from.lat};
-            ray.to = {lon, lat};
-            ray.fields = {
-                {"segment", static_cast<std::int64_t>(i)},
-                {"lon", from.lon},
-                {"lat", from.lat},
-                {"bearing", coast.beachBearings[i]},
-                {"direction", direction},
-                {"fetch_m", metres},
-            };
-            data.features.push_back(std::move(ray));
-        }
-    }
+    // Every ray has its place in the features before the threads fill them in.
+    data.features.resize(coast.size() * directions.size());
+    Report(progress, 0, coast.size());
+    ParallelBlocks(
+        coast.size(), run.shelter->Threads(), SegmentsFor(RowsPerBlock, directions.size()),
+        [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const LonLat from = coast.segments[i].point;
+                for (std::size_t d = 0; d < directions.size(); ++d) {
+                    const double direction = directions[d];
+                    const double metres = FetchToward(run, i, direction);
+                    double lat = 0, lon = 0;
+                    wgs84.Direct(from.lat, from.lon, direction, metres, lat, lon);
+                    ExportFeature &ray = data.features[i * directions.size() + d];
+                    ray.from = {from.lon, from.lat};
+                    ray.to = {lon, lat};
+                    ray.fields = {
+                        {"segment", static_cast<std::int64_t>(i)},
+                        {"lon", from.lon},
+                        {"lat", from.lat},
+                        {"bearing", coast.beachBearings[i]},
+                        {"direction", direction},
+                        {"fetch_m", metres},
+                    };
+                }
+            }
+        },
+        [&](std::size_t done) { Report(progress, done, coast.size()); });
     Report(progress, coast.size(), coast.size());
     return data;
 }

@@ -12,4 +12,7 @@ void SweepCoast(CoastRun &run, double seaWaveHeight,
 
 // The sweep's CSV, as the built-in coast's: `direction,max,s0,...` with one column a segment.
 void WriteCoastSweepHeader(const LoadedCoast &coast, std::ostream &out);
-void WriteCoastSweepRow(int direction, const LoadedCoast &coast, std::ostream &out);
+// The row's numbers are formatted on `threads` threads, a block of segments each, and written in
+// the segments' order.
+void WriteCoastSweepRow(int direction, const LoadedCoast &coast, std::ostream &out,
+                        int threads = 1);

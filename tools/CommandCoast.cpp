@@ -5,10 +5,11 @@
 #include <sstream>
 #include <unistd.h>
 
-CommandCoast::CommandCoast(const CoastChoice &coast)
+CommandCoast::CommandCoast(const CoastChoice &coast, int threads)
 {
     std::string error;
     CoastOptions options = coast.options;
+    options.shelter.threads = threads;
     options.read.progress = [this](double fraction) {
         const double share = fraction >= 0 && fraction <= 1 ? fraction : 0;
         progress("loading coast", static_cast<std::size_t>(share * 1000), 1000);

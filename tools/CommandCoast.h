@@ -7,10 +7,10 @@
 
 // A coast read and prepared for one command, with the progress line its later work goes on
 // using; on failure, the reason as a usage failure. Features the reader skipped are told on
-// stderr in one line.
+// stderr in one line. Its shelter casts rays on `threads` threads.
 struct CommandCoast
 {
-    explicit CommandCoast(const CoastChoice &coast);
+    explicit CommandCoast(const CoastChoice &coast, int threads = 1);
     CommandCoast(const CommandCoast &) = delete; // the progress callback holds its address
     CommandCoast &operator=(const CommandCoast &) = delete;
 

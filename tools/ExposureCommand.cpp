@@ -5,6 +5,7 @@
 #include "CoastExposure.h"
 #include "CommandCoast.h"
 #include "NumberOption.h"
+#include "ThreadsOption.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@ struct ExposureOptions
     QString climate;
     double above = 0.5; // in the climate's height unit
     QString output;     // a GIS file; empty: CSV on standard output
+    int threads = AllCores();
 };
 
 CliOption FileOption(const char *name, const char *valueName, std::string help, QString &target,
@@ -52,6 +54,7 @@ CliOptions ExposureOptionList(ExposureOptions &options)
                                 "write the segments as lines to OUT (.gpkg, .geojson, .kml or "
                                 ".shp) instead of CSV to standard output",
                                 options.output),
+                     ThreadsOption(options.threads),
                  });
     return list;
 }
@@ -67,7 +70,7 @@ CliResult RunExposure(const ExposureOptions &options, std::ostream &out)
         std::cerr << "swellchart-cli: " << QFile::encodeName(options.climate).toStdString() << ": "
                   << skipped << '\n';
 
-    CommandCoast prepared(options.coast);
+    CommandCoast prepared(options.coast, options.threads);
     if (!prepared.loaded)
         return prepared.failure;
     const CoastExposure exposure =

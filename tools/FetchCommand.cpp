@@ -4,6 +4,7 @@
 #include "CoastOptionTable.h"
 #include "CommandCoast.h"
 #include "NumberOption.h"
+#include "ThreadsOption.h"
 
 #include <QFile>
 
@@ -14,6 +15,7 @@ struct FetchOptions
     CoastChoice coast;
     double step = 10; // degrees between directions, as windfetch's 36 rays
     QString output;   // rays in a GIS file; empty: CSV on standard output
+    int threads = AllCores();
 };
 
 CliOptions FetchOptionList(FetchOptions &options)
@@ -49,13 +51,14 @@ CliOptions FetchOptionList(FetchOptions &options)
                           return {};
                       },
                       {}},
+                     ThreadsOption(options.threads),
                  });
     return list;
 }
 
 CliResult RunFetch(const FetchOptions &options, std::ostream &out)
 {
-    CommandCoast prepared(options.coast);
+    CommandCoast prepared(options.coast, options.threads);
     if (!prepared.loaded)
         return prepared.failure;
     if (options.output.isEmpty()) {

@@ -60,6 +60,7 @@ CliOptions SweepOptionList(SweepOptions &options)
         SweepOutputOption(options),
     };
     Append(list, CoastOptionList(options.coast));
+    list.push_back(ThreadsOption(options.threads));
     return list;
 }
 
@@ -75,7 +76,7 @@ CliResult RunSweep(const SweepOptions &options, std::ostream &out)
                             [&toStream](std::ostream &csv) { return RunSweep(toStream, csv); });
     }
     if (options.coast.Loaded())
-        return RunCoastSweep(options.coast, options.height, options.output, out);
+        return RunCoastSweep(options.coast, options.height, options.output, options.threads, out);
     const std::vector<SweepRow> rows = EvaluateSweep(options.height);
     if (options.output.isEmpty()) {
         WriteSweepCsv(rows, out);

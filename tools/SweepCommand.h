@@ -1,6 +1,7 @@
 #pragma once
 #include "CoastArguments.h"
 #include "CommandLine.h"
+#include "ThreadsOption.h"
 #include "Unit1Layout.h"
 
 #include <QString>
@@ -13,9 +14,10 @@
 struct SweepOptions
 {
     double height = WaveHeightSlider.Position; // wave height at sea, as the window starts
-    QString output;       // a heat map there (or on standard output for "-"), or CSV for .csv
-    bool csvFile = false; // output names a .csv: the CSV goes there, not to standard output
-    CoastChoice coast;    // the built-in coast unless --coast
+    QString output;           // a heat map there (or on standard output for "-"), or CSV for .csv
+    bool csvFile = false;     // output names a .csv: the CSV goes there, not to standard output
+    CoastChoice coast;        // the built-in coast unless --coast
+    int threads = AllCores(); // for a coast's shelter; the built-in coast has none
 };
 
 // `swellchart-cli sweep [--height H] [--output FILE]`: the model at every direction of the

@@ -31,6 +31,8 @@ class CoastShelterTest : public QObject
     void pillarPointSheltersHalfMoonBay();
     void beachFacingAwayIsSheltered_data();
     void beachFacingAwayIsSheltered();
+    void everySegmentOfALongCoastGetsItsOwnRay_data();
+    void everySegmentOfALongCoastGetsItsOwnRay();
 };
 
 namespace {
@@ -364,6 +366,55 @@ void CoastShelterTest::beachFacingAwayIsSheltered()
     QCOMPARE(run.coast.sheltered[0], expectedShelter);
     const double height = run.coast.shoreHeights[0];
     QCOMPARE(height > 0 ? 1 : height < 0 ? -1 : 0, heightSign);
+}
+
+// On a coast of thousands of segments the rays and the last pass are shared out in blocks over
+// the threads: each segment's share is still what its own rays give, looked up one by one and
+// weighed in the same order.
+void CoastShelterTest::everySegmentOfALongCoastGetsItsOwnRay_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<double>("direction");
+    QTest::addColumn<double>("spread");
+
+    QTest::newRow("one thread, west") << 1 << 270.0 << 0.0;
+    QTest::newRow("two threads, west-north-west") << 2 << 290.0 << 0.0;
+    QTest::newRow("three threads, south, spread 10") << 3 << 180.0 << 10.0;
+    QTest::newRow("two threads, west, spread 5") << 2 << 265.0 << 5.0;
+}
+
+void CoastShelterTest::everySegmentOfALongCoastGetsItsOwnRay()
+{
+    QFETCH(int, threads);
+    QFETCH(double, direction);
+    QFETCH(double, spread);
+
+    const CoastGeometry channel =
+        ReadGeoJsonLines(SWELL_TEST_DATA "/coasts/santa-barbara-channel.geojson");
+    LoadedCoast coast = BuildLoadedCoast(channel);
+    QCOMPARE(coast.size(), std::size_t(4877));
+    CoastShelter shelter(coast, channel.shelterOnly, {50, spread, threads});
+    std::vector<double> sheltered;
+    shelter.Apply(direction, sheltered);
+    QCOMPARE(sheltered.size(), coast.size());
+    const std::vector<CoastShelter::Ray> rays = shelter.Rays(direction);
+    int blocked = 0;
+    for (std::size_t i = 0; i < coast.size(); ++i) {
+        double share = 1.0;
+        if (std::fabs(std::remainder(direction - coast.beachBearings[i], 360.0)) <= 90.0) {
+            double stopped = 0, total = 0;
+            for (const CoastShelter::Ray &ray : rays) {
+                total += ray.weight;
+                if (shelter.RayBlocked(i, ray.azimuth))
+                    stopped += ray.weight;
+            }
+            share = stopped / total;
+        }
+        QVERIFY2(sheltered[i] == share, qPrintable(QString("segment %1").arg(i)));
+        blocked += sheltered[i] == 1.0;
+    }
+    // The islands hide some of the mainland, and each island's far side faces away.
+    QVERIFY(blocked > 1000 && blocked < 4000);
 }
 
 QTEST_GUILESS_MAIN(CoastShelterTest)

@@ -176,6 +176,33 @@ void CoastCommandRefusals()
             "exposure.gpkg");
 }
 
+// --threads on each command that takes it; each with a coast, so only the option is at fault.
+void ThreadsRefusals()
+{
+    const QString coast = QStringLiteral(SWELL_TEST_DATA "/coasts/half-moon-bay.geojson");
+    for (const char *command : {"sweep", "swell-window", "fetch"}) {
+        const QStringList run{QString::fromLatin1(command), "--coast", coast};
+        const auto row = [command](const char *what) {
+            return (QByteArray(command) + ": threads " + what).toStdString();
+        };
+        Refused(row("0").c_str(), run + QStringList{"--threads", "0"}, "--threads");
+        Refused(row("negative").c_str(), run + QStringList{"--threads", "-2"}, "--threads");
+        Refused(row("above 1024").c_str(), run + QStringList{"--threads", "1025"}, "--threads");
+        Refused(row("with a fraction").c_str(), run + QStringList{"--threads", "1.5"}, "--threads");
+        Refused(row("a word").c_str(), run + QStringList{"--threads", "all"}, "--threads");
+        Refused(row("empty").c_str(), run + QStringList{"--threads="}, "--threads");
+        Refused(row("without value").c_str(), run + QStringList{"--threads"}, "--threads");
+        Refused(row("twice").c_str(), run + QStringList{"--threads", "2", "--threads", "2"},
+                "--threads");
+    }
+    Refused("sweep: bad threads, no file left",
+            {"sweep", "--coast", coast, "--output", Folder + "/heat.png", "--threads", "0"},
+            "--threads", "heat.png");
+    Refused("fetch: bad threads, no file left",
+            {"fetch", "--coast", coast, "--output", Folder + "/rays.geojson", "--threads", "0"},
+            "--threads", "rays.geojson");
+}
+
 } // namespace
 
 class CliValidationTest : public QObject
@@ -199,6 +226,7 @@ void CliValidationTest::refusesMalformedCommandLines_data()
     SweepRefusals();
     RenderRefusals();
     CoastCommandRefusals();
+    ThreadsRefusals();
 }
 
 void CliValidationTest::refusesMalformedCommandLines()
@@ -243,6 +271,13 @@ void CliValidationTest::acceptsTheEdgesOfTheRanges_data()
     QTest::newRow("table: single-dash long options")
         << QStringList{table, "-direction", "270", "-height", "30"}
         << QStringList{table, "--direction", "270", "--height", "30"};
+    const QString coast = QStringLiteral(SWELL_TEST_DATA "/coasts/half-moon-bay.geojson");
+    QTest::newRow("fetch: most threads, as a decimal")
+        << QStringList{"fetch", "--coast", coast, "--threads", "1024.0"}
+        << QStringList{"fetch", "--coast", coast, "--threads", "1"};
+    QTest::newRow("swell-window: one thread, exponent form")
+        << QStringList{"swell-window", "--coast", coast, "--threads=1e0"}
+        << QStringList{"swell-window", "--coast", coast};
 }
 
 void CliValidationTest::acceptsTheEdgesOfTheRanges()

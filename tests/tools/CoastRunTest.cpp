@@ -33,6 +33,8 @@ class CoastRunTest : public QObject
     void coloursFollowTheRealRatio_data();
     void coloursFollowTheRealRatio();
     void coloursHoldAcrossACardinalDirection();
+    void longCoastWorkedOutAsTheModelWorksItOut_data();
+    void longCoastWorkedOutAsTheModelWorksItOut();
 
   private:
     CoastGeometry geometry;
@@ -317,6 +319,43 @@ void CoastRunTest::coloursHoldAcrossACardinalDirection()
                      qPrintable(
                          QString("segment %1: level %2 then %3").arg(i - 1).arg(level).arg(next)));
         }
+}
+
+// The shore heights of a coast of thousands of segments, worked out in blocks over the threads,
+// are the model's for the whole coast at once, bit for bit, and so is the largest.
+void CoastRunTest::longCoastWorkedOutAsTheModelWorksItOut_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<double>("direction");
+    QTest::addColumn<double>("height");
+
+    QTest::newRow("one thread") << 1 << 250.0 << 30.0;
+    QTest::newRow("two threads") << 2 << 200.0 << 7.5;
+    QTest::newRow("three threads") << 3 << 290.0 << 12.0;
+}
+
+void CoastRunTest::longCoastWorkedOutAsTheModelWorksItOut()
+{
+    QFETCH(int, threads);
+    QFETCH(double, direction);
+    QFETCH(double, height);
+
+    CoastRun channel;
+    std::string error;
+    QVERIFY2(
+        PrepareCoastRun(ReadGeoJsonLines(SWELL_TEST_DATA "/coasts/santa-barbara-channel.geojson"),
+                        {50, 0, threads}, channel, error),
+        error.c_str());
+    channel.Evaluate(direction, height);
+
+    LoadedCoast whole = channel.coast;
+    whole.bearingOffsets.assign(whole.size(), -1.0);
+    whole.shoreHeights.assign(whole.size(), -1.0);
+    whole.EvaluateShoreHeights(direction, height);
+    QVERIFY(whole.maxShoreHeight > 0);
+    QVERIFY(channel.coast.maxShoreHeight == whole.maxShoreHeight);
+    QVERIFY(channel.coast.bearingOffsets == whole.bearingOffsets);
+    QVERIFY(channel.coast.shoreHeights == whole.shoreHeights);
 }
 
 QTEST_APPLESS_MAIN(CoastRunTest)

@@ -2,6 +2,7 @@
 #include "CoastFixtures.h"
 #include "CoastSweepPicture.h"
 #include "HeightColour.h"
+#include "ShortestText.h"
 
 #include <QTest>
 
@@ -18,6 +19,8 @@ class CoastSweepTest : public QObject
     void csvHasEveryDirectionAndSegment();
     void heatMapCellsAreTheTableColours();
     void manySegmentsShareAColumn();
+    void longRowIsEveryHeightInOrder_data();
+    void longRowIsEveryHeightInOrder();
 };
 
 namespace {
@@ -106,6 +109,34 @@ void CoastSweepTest::manySegmentsShareAColumn()
     const CoastSweepPicture narrow(31);
     QCOMPARE(narrow.ColumnOf(30), 30);
     QVERIFY(narrow.GridRect().width() >= 31 * 11);
+}
+
+// A row of thousands of segments is formatted in blocks over the threads: it is still the
+// direction, the largest and every segment's height in order.
+void CoastSweepTest::longRowIsEveryHeightInOrder_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one thread") << 1;
+    QTest::newRow("three threads") << 3;
+}
+
+void CoastSweepTest::longRowIsEveryHeightInOrder()
+{
+    QFETCH(int, threads);
+
+    CoastRun run;
+    std::string error;
+    QVERIFY2(
+        PrepareCoastRun(ReadGeoJsonLines(SWELL_TEST_DATA "/coasts/santa-barbara-channel.geojson"),
+                        {50, 0, threads}, run, error),
+        error.c_str());
+    run.Evaluate(265, 20);
+    std::string expected = "265," + ShortestText(run.coast.maxShoreHeight);
+    for (std::size_t i = 0; i < run.coast.size(); ++i)
+        expected += "," + ShortestText(run.coast.shoreHeights[i]);
+    std::ostringstream row;
+    WriteCoastSweepRow(265, run.coast, row, threads);
+    QCOMPARE(row.str(), expected + "\n");
 }
 
 QTEST_MAIN(CoastSweepTest)

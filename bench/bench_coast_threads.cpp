@@ -1,0 +1,138 @@
+// `sweep --coast` and `fetch --coast` through the real swellchart-cli on a coast of some 21,000
+// segments cut from GSHHG (full resolution, California from San Diego to Cape Mendocino), on one
+// thread and on two: wall-clock time, the ratio against the goal of at least 1.8 times faster on
+// two idle cores, and the CPU time each run took, which shows what working on two threads costs
+// beyond one and how many cores the machine gave the run. The load average is printed with them:
+// on a busy machine the wall-clock ratio says little. Both outputs are compared too: they must be
+// the same bytes.
+#include "GshhgCut.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct ProgramRun
+{
+    double seconds = 0;    // wall clock
+    double cpuSeconds = 0; // user and system, on all its threads
+    int status = -1;
+};
+
+// Runs swellchart-cli with these arguments, its standard output to outputPath.
+ProgramRun Cli(const std::vector<std::string> &arguments, const std::string &outputPath)
+{
+    std::fflush(stdout);
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen(outputPath.c_str(), "w", stdout) ||
+            !std::freopen("/dev/null", "w", stderr))
+            _exit(127);
+        std::vector<char *> argv{const_cast<char *>(SWELLCHART_CLI)};
+        for (const std::string &a : arguments)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    ProgramRun run;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+                     usage.ru_stime.tv_usec / 1e6;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+ProgramRun Median(std::vector<ProgramRun> runs)
+{
+    std::sort(runs.begin(), runs.end(),
+              [](const ProgramRun &a, const ProgramRun &b) { return a.seconds < b.seconds; });
+    return runs[runs.size() / 2];
+}
+
+std::string FileText(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    double one = 0;
+    return in >> one ? std::to_string(one).substr(0, 4) : std::string("unknown");
+}
+
+// One command on one thread and on two, alternating so both see the same machine; false when a
+// run failed or the outputs differ.
+bool Compare(const char *what, std::vector<std::string> arguments, const std::filesystem::path &dir)
+{
+    const std::string one = (dir / "one.out").string(), two = (dir / "two.out").string();
+    std::vector<ProgramRun> single, pair;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::string> a = arguments, b = arguments;
+        a.insert(a.end(), {"--threads", "1"});
+        b.insert(b.end(), {"--threads", "2"});
+        single.push_back(Cli(a, one));
+        pair.push_back(Cli(b, two));
+        if (single.back().status != 0 || pair.back().status != 0) {
+            std::printf("%s: a run failed (status %d on 1 thread, %d on 2)\n", what,
+                        single.back().status, pair.back().status);
+            return false;
+        }
+    }
+    const bool same = FileText(one) == FileText(two);
+    const ProgramRun s = Median(single), p = Median(pair);
+    std::printf("%s: 1 thread %.2f s, 2 threads %.2f s: %.2fx faster (goal >= 1.8x on 2 idle "
+                "cores); CPU time %.2f s and %.2f s, so the runs had %.2f and %.2f cores busy; "
+                "output %s\n",
+                what, s.seconds, p.seconds, s.seconds / p.seconds, s.cpuSeconds, p.cpuSeconds,
+                s.cpuSeconds / s.seconds, p.cpuSeconds / p.seconds, same ? "the same" : "DIFFERS");
+    return same;
+}
+
+} // namespace
+
+int main()
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("swellchart-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "california.geojson").string();
+
+    const CoastGeometry cut = CutGshhgCoast("-126/-117/32/42", 'f');
+    if (cut.chains.empty() || !WriteGeoJsonLines(cut, file)) {
+        std::puts("bench_coast_threads: gmt with GSHHG full resolution is needed; skipped");
+        std::filesystem::remove_all(dir);
+        return 0;
+    }
+    std::printf("coast: %zu segments in %zu lines; %u cores; load average %s at the start\n",
+                SegmentsIn(cut), cut.chains.size(), std::thread::hardware_concurrency(),
+                LoadAverage().c_str());
+
+    bool good = Compare("sweep --coast, 360 directions", {"sweep", "--coast", file}, dir);
+    good = Compare("fetch --coast --step 1, 360 directions",
+                   {"fetch", "--coast", file, "--step", "1"}, dir) &&
+           good;
+    std::printf("load average %s at the end\n", LoadAverage().c_str());
+    std::filesystem::remove_all(dir);
+    return good ? 0 : 1;
+}
