@@ -3,8 +3,9 @@
 // thread and on two: wall-clock time, the ratio against the goal of at least 1.8 times faster on
 // two idle cores, and the CPU time each run took, which shows what working on two threads costs
 // beyond one and how many cores the machine gave the run. The load average is printed with them:
-// on a busy machine the wall-clock ratio says little. Both outputs are compared too: they must be
-// the same bytes.
+// on a busy machine the wall-clock ratio says little. The timed runs write to /dev/null, so the
+// disk stays out of the figures (fetch at every degree writes some 470 MB); one more run of each
+// into a file checks that both write the same bytes.
 #include "GshhgCut.h"
 
 #include <sys/resource.h>
@@ -68,10 +69,14 @@ ProgramRun Median(std::vector<ProgramRun> runs)
     return runs[runs.size() / 2];
 }
 
-std::string FileText(const std::string &path)
+// Whether two files hold the same bytes, read a piece at a time: fetch's CSV runs to hundreds of
+// megabytes.
+bool SameBytes(const std::string &a, const std::string &b)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    return x && y &&
+           std::equal(std::istreambuf_iterator<char>(x), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(y), std::istreambuf_iterator<char>());
 }
 
 std::string LoadAverage()
@@ -81,25 +86,32 @@ std::string LoadAverage()
     return in >> one ? std::to_string(one).substr(0, 4) : std::string("unknown");
 }
 
-// One command on one thread and on two, alternating so both see the same machine; false when a
-// run failed or the outputs differ.
-bool Compare(const char *what, std::vector<std::string> arguments, const std::filesystem::path &dir)
+// One command on one thread and on two: once each into a file, to compare the bytes, then timed
+// three times each with standard output to /dev/null, alternating so both see the same machine,
+// and the disk out of the figures. False when a run failed or the outputs differ.
+bool Compare(const char *what, const std::vector<std::string> &arguments,
+             const std::filesystem::path &dir)
 {
-    const std::string one = (dir / "one.out").string(), two = (dir / "two.out").string();
-    std::vector<ProgramRun> single, pair;
+    std::vector<std::string> one = arguments, two = arguments;
+    one.insert(one.end(), {"--threads", "1"});
+    two.insert(two.end(), {"--threads", "2"});
+    const std::string oneFile = (dir / "one.out").string(), twoFile = (dir / "two.out").string();
+    std::vector<ProgramRun> single{Cli(one, oneFile)}, pair{Cli(two, twoFile)};
+    const bool same = SameBytes(oneFile, twoFile);
+    std::filesystem::remove(oneFile);
+    std::filesystem::remove(twoFile);
     for (int round = 0; round < 3; ++round) {
-        std::vector<std::string> a = arguments, b = arguments;
-        a.insert(a.end(), {"--threads", "1"});
-        b.insert(b.end(), {"--threads", "2"});
-        single.push_back(Cli(a, one));
-        pair.push_back(Cli(b, two));
-        if (single.back().status != 0 || pair.back().status != 0) {
+        single.push_back(Cli(one, "/dev/null"));
+        pair.push_back(Cli(two, "/dev/null"));
+    }
+    for (std::size_t k = 0; k < single.size(); ++k)
+        if (single[k].status != 0 || pair[k].status != 0) {
             std::printf("%s: a run failed (status %d on 1 thread, %d on 2)\n", what,
-                        single.back().status, pair.back().status);
+                        single[k].status, pair[k].status);
             return false;
         }
-    }
-    const bool same = FileText(one) == FileText(two);
+    single.erase(single.begin());
+    pair.erase(pair.begin());
     const ProgramRun s = Median(single), p = Median(pair);
     std::printf("%s: 1 thread %.2f s, 2 threads %.2f s: %.2fx faster (goal >= 1.8x on 2 idle "
                 "cores); CPU time %.2f s and %.2f s, so the runs had %.2f and %.2f cores busy; "

@@ -19,9 +19,9 @@ struct CoastRun
     LoadedCoast coast;
     std::unique_ptr<CoastShelter> shelter;
 
-    // Shelter and shore heights for a swell from direction (degrees true) of height at sea. The
-    // same swell again, as the window's slider raises at the end of every move, finds the tables
-    // already filled for it.
+    // Shelter and shore heights for a swell from direction (degrees true) of height at sea, on
+    // the threads the shelter's settings give, the same numbers on any. The same swell again, as
+    // the window's slider raises at the end of every move, finds the tables already filled for it.
     void Evaluate(double direction, double height);
 
   private:
