@@ -52,7 +52,9 @@ void ThreadsProcessTest::sameBytesOnAnyNumberOfThreads_data()
     QTest::addColumn<QString>("file"); // written in the folder; empty: standard output
     QTest::addColumn<int>("lines");    // standard output's or the file's, with 1 thread
 
-    // Monterey Bay has 318 segments, Half Moon Bay 123 and the Santa Barbara Channel 4877.
+    // Monterey Bay has 318 segments, Half Moon Bay 123 and the Santa Barbara Channel 4877, more
+    // than one block of heights: fetch and exposure take it, whose few directions keep the test
+    // short under the sanitizers; sweep and swell-window work out heights the same way.
     QTest::newRow("sweep, Monterey Bay")
         << QStringList{"sweep", "--coast", Monterey, "--height", "10"} << QString() << 1 + 360;
     QTest::newRow("sweep with a spread, Half Moon Bay")
@@ -60,15 +62,11 @@ void ThreadsProcessTest::sameBytesOnAnyNumberOfThreads_data()
     QTest::newRow("sweep to a CSV file, 5 km fetch")
         << QStringList{"sweep", "--coast", Monterey, "--fetch", "5", "--output", "sweep.csv"}
         << "sweep.csv" << 1 + 360;
-    QTest::newRow("sweep, Santa Barbara Channel")
-        << QStringList{"sweep", "--coast", SantaBarbara, "--height", "20"} << QString() << 1 + 360;
     QTest::newRow("swell-window, Monterey Bay")
         << QStringList{"swell-window", "--coast", Monterey} << QString() << 1 + 318;
     QTest::newRow("swell-window with a spread, Half Moon Bay")
         << QStringList{"swell-window", "--coast", HalfMoon, "--spread", "20"} << QString()
         << 1 + 123;
-    QTest::newRow("swell-window, Santa Barbara Channel")
-        << QStringList{"swell-window", "--coast", SantaBarbara} << QString() << 1 + 4877;
     QTest::newRow("fetch, Monterey Bay")
         << QStringList{"fetch", "--coast", Monterey, "--step", "5"} << QString() << 1 + 318 * 72;
     QTest::newRow("fetch with a spread, Half Moon Bay")
