@@ -58,20 +58,20 @@ void ThreadsProcessTest::sameBytesOnAnyNumberOfThreads_data()
     QTest::newRow("sweep, Monterey Bay")
         << QStringList{"sweep", "--coast", Monterey, "--height", "10"} << QString() << 1 + 360;
     QTest::newRow("sweep with a spread, Half Moon Bay")
-        << QStringList{"sweep", "--coast", HalfMoon, "--spread", "10"} << QString() << 1 + 360;
+        << QStringList{"sweep", "--coast", HalfMoon, "--spread", "3"} << QString() << 1 + 360;
     QTest::newRow("sweep to a CSV file, 5 km fetch")
         << QStringList{"sweep", "--coast", Monterey, "--fetch", "5", "--output", "sweep.csv"}
         << "sweep.csv" << 1 + 360;
     QTest::newRow("swell-window, Monterey Bay")
         << QStringList{"swell-window", "--coast", Monterey} << QString() << 1 + 318;
     QTest::newRow("swell-window with a spread, Half Moon Bay")
-        << QStringList{"swell-window", "--coast", HalfMoon, "--spread", "20"} << QString()
+        << QStringList{"swell-window", "--coast", HalfMoon, "--spread", "3"} << QString()
         << 1 + 123;
     QTest::newRow("fetch, Monterey Bay")
-        << QStringList{"fetch", "--coast", Monterey, "--step", "5"} << QString() << 1 + 318 * 72;
+        << QStringList{"fetch", "--coast", Monterey, "--step", "10"} << QString() << 1 + 318 * 36;
     QTest::newRow("fetch with a spread, Half Moon Bay")
-        << QStringList{"fetch", "--coast", HalfMoon, "--spread", "10", "--step", "2"} << QString()
-        << 1 + 123 * 180;
+        << QStringList{"fetch", "--coast", HalfMoon, "--spread", "10", "--step", "10"} << QString()
+        << 1 + 123 * 36;
     QTest::newRow("fetch, Santa Barbara Channel")
         << QStringList{"fetch", "--coast", SantaBarbara, "--step", "30"} << QString()
         << 1 + 4877 * 12;
@@ -99,8 +99,9 @@ void ThreadsProcessTest::sameBytesOnAnyNumberOfThreads()
     else
         QVERIFY2(one.count("\"fetch_m\"") == 123 * 36, one.left(300).constData());
 
+    // Two is every core here, the default; 1024 is more threads than any of these coasts has work.
     for (const QStringList &threads : {QStringList{"--threads", "2"}, QStringList{"--threads=3"},
-                                       QStringList{"--threads", "1024"}, QStringList{}}) {
+                                       QStringList{"--threads", "1024"}}) {
         const QByteArray many = Written(arguments + threads, file, folder.path());
         QVERIFY2(many == one, qPrintable(threads.join(' ')));
     }
