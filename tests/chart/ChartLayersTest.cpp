@@ -1,5 +1,6 @@
 // Every layer of the chart goes through the view, whichever coast it draws: the built-in coast
 // shown larger than its own pixels, and made-up coasts in metres whose land lies each way.
+#include "../support/LinesCoast.h"
 #include "ChartForm.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
@@ -13,23 +14,6 @@
 namespace {
 
 const PixelBox Area{0, 0, 280, 552};
-
-// A made-up coast read from a file: straight lines between points in metres east and north.
-LoadedCoast LinesCoast(const std::vector<std::pair<LocalXY, LocalXY>> &lines)
-{
-    LoadedCoast coast;
-    coast.name = "lines";
-    for (const auto &[from, to] : lines) {
-        LoadedSegment segment;
-        segment.fromXY = from;
-        segment.toXY = to;
-        segment.pointXY = {(from.x + to.x) / 2, (from.y + to.y) / 2};
-        segment.length = std::hypot(to.x - from.x, to.y - from.y);
-        coast.segments.push_back(segment);
-    }
-    coast.ResetTables();
-    return coast;
-}
 
 // The built-in coast twice as large as its own pixels, its pixel (250, 350) at the middle of the
 // coast's box: segments 12 to 19 stay on a window of ChartForm's size.

@@ -1,3 +1,4 @@
+#include "../support/LinesCoast.h"
 #include "../support/PointToLine.h"
 #include "ChartLayout.h"
 #include "CoastRun.h"
@@ -24,23 +25,6 @@ bool HubCircleClear(const ChartLayout &chart, CoastPoint hub)
             double(HubClearance) * HubClearance)
             return false;
     return true;
-}
-
-// A made-up coast of straight lines between points in metres east and north of its centre.
-LoadedCoast LinesCoast(const std::vector<std::pair<LocalXY, LocalXY>> &lines)
-{
-    LoadedCoast coast;
-    coast.name = "lines";
-    for (const auto &[from, to] : lines) {
-        LoadedSegment segment;
-        segment.fromXY = from;
-        segment.toXY = to;
-        segment.pointXY = {(from.x + to.x) / 2, (from.y + to.y) / 2};
-        segment.length = std::hypot(to.x - from.x, to.y - from.y);
-        coast.segments.push_back(segment);
-    }
-    coast.ResetTables();
-    return coast;
 }
 
 // Checks what every layout keeps, whatever the coast: equal scale both ways and north up, every
