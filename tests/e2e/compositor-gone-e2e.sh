@@ -79,7 +79,10 @@ run_case() {
     wait "$program_pid"
     status=$?
     program_pid=""
-    grep -v '^\[' "$work/program.log" | grep . >"$work/said" || true
+    # Qt's Wayland connection reports the broken connection from whichever of its threads reads it
+    # first, and on a busy machine both its event thread and the main thread may: the same line
+    # twice is still Qt's one message, and anything else is the program's.
+    grep -v '^\[' "$work/program.log" | grep . | uniq >"$work/said" || true
     lines=$(wc -l <"$work/said")
     if [ "$status" -lt 1 ] || [ "$status" -gt 127 ]; then
         fail "SIG$signal: exit status $status, expected 1 to 127"
