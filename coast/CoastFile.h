@@ -26,7 +26,9 @@ struct CoastReadOptions
     SeaSide seaSide = SeaSide::Right;          // for lines only; polygons decide by their area
     std::string crs;     // the coordinates' system, in place of the file's own; empty: the file's
     double reachKm = 50; // how far outside the box shelter still looks
-    std::function<void(double fraction)> progress; // optional: the share of features read so far
+    // Optional: told the share of features read so far; answering false stops the reading, which
+    // then fails.
+    std::function<bool(double fraction)> progress;
 };
 
 // Reads the coast. On failure returns false with one line in error naming the file (or the

@@ -13,6 +13,7 @@ CommandCoast::CommandCoast(const CoastChoice &coast, int threads)
     options.read.progress = [this](double fraction) {
         const double share = fraction >= 0 && fraction <= 1 ? fraction : 0;
         progress("loading coast", static_cast<std::size_t>(share * 1000), 1000);
+        return true;
     };
     std::ostringstream skipped;
     loaded = OpenCoastRun(options, run, error, skipped, std::ref(progress));

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 std::optional<CoastOptions> CoastToOpenAtStart;
 
@@ -61,33 +62,76 @@ void StartWithBuiltInCoast()
           AtOwnPixels});
 }
 
-std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, ClientSize client,
-                                             std::string &error)
+struct PreparedCoast
 {
+    CoastOptions options;
+    std::unique_ptr<CoastRun> run;
+    std::unique_ptr<ChartedCoast> coast;
+    CoastOnScreen onScreen;
+};
+
+void PreparedCoastDeleter::operator()(PreparedCoast *coast) const
+{
+    delete coast;
+}
+
+PreparedCoastPtr PrepareWindowCoast(const CoastOptions &options, std::string &error,
+                                    const OpeningProgress &progress)
+{
+    const auto goOn = [&progress](const char *what, double fraction) {
+        return !progress || progress(what, fraction);
+    };
+    CoastOptions reading = options;
+    if (progress)
+        reading.read.progress = [&goOn](double fraction) { return goOn("Reading", fraction); };
     auto run = std::make_unique<CoastRun>();
     std::ostringstream skipped;
-    {
-        const BusyCursor busy;
-        if (!OpenCoastRun(options, *run, error, skipped))
-            return std::nullopt;
-    }
+    const ProgressReport phases = [&goOn](const char *what, std::size_t, std::size_t) {
+        if (std::string_view(what) == "preparing shelter")
+            goOn("Preparing shelter", -1);
+    };
+    if (!OpenCoastRun(reading, *run, error, skipped, phases))
+        return nullptr;
     // Skipped features are a warning, for whoever started the program from a terminal. Through
     // stdio: the standard streams' start-up would cost the window a third of a megabyte at start.
     std::fputs(skipped.str().c_str(), stderr);
+    if (!goOn("Drawing", -1)) {
+        error = options.read.path + ": opening stopped";
+        return nullptr;
+    }
+    PreparedCoastPtr prepared(new PreparedCoast{options, std::move(run), nullptr, {}});
+    prepared->onScreen = FileCoastOnScreen(prepared->run->coast, options.read.path);
+    prepared->coast = std::make_unique<ChartedCoast>(ChartedFileCoast(prepared->run->coast));
+    return prepared;
+}
 
-    const CoastOnScreen onScreen = FileCoastOnScreen(run->coast, options.read.path);
-    auto coast = std::make_unique<ChartedCoast>(ChartedFileCoast(run->coast));
-    CoastLayOut layOut = FileCoastLayOut(run->coast, std::nullopt);
+CoastOnScreen ShowPreparedCoast(PreparedCoastPtr prepared, ClientSize client)
+{
+    const CoastOnScreen onScreen = prepared->onScreen;
+    CoastLayOut layOut = FileCoastLayOut(prepared->run->coast, std::nullopt);
     auto chart = std::make_unique<ChartLayout>(
-        layOut(*coast, WindowChartArea(onScreen.fillsWindow, client)));
-    CoastRun *evaluated = run.get();
+        layOut(*prepared->coast, WindowChartArea(onScreen.fillsWindow, client)));
+    CoastRun *evaluated = prepared->run.get();
     const auto evaluate = [evaluated] {
         evaluated->Evaluate(SwellDirection, SeaWaveHeight);
         MaxShoreHeight = evaluated->coast.maxShoreHeight;
     };
-    Show({options, std::move(run), std::move(coast), std::move(chart), evaluate,
-          onScreen.fillsWindow, std::move(layOut)});
+    Show({std::move(prepared->options), std::move(prepared->run), std::move(prepared->coast),
+          std::move(chart), evaluate, onScreen.fillsWindow, std::move(layOut)});
     return onScreen;
+}
+
+std::optional<CoastOnScreen> OpenWindowCoast(const CoastOptions &options, ClientSize client,
+                                             std::string &error)
+{
+    PreparedCoastPtr prepared;
+    {
+        const BusyCursor busy;
+        prepared = PrepareWindowCoast(options, error);
+    }
+    if (!prepared)
+        return std::nullopt;
+    return ShowPreparedCoast(std::move(prepared), client);
 }
 
 bool LayOutWindowCoast(ClientSize client)

@@ -6,6 +6,8 @@
 #include "WindowArrangement.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,28 @@ CoastRun *WindowCoast();
 // The coast a window starts with: the built-in coast, on the chart at its own pixels, unless a
 // coast is shown already. Nothing is drawn.
 void StartWithBuiltInCoast();
+
+// A coast read from a file and made ready to show, off the interface thread if need be: nothing
+// of the window is touched until it is shown.
+struct PreparedCoast;
+struct PreparedCoastDeleter
+{
+    void operator()(PreparedCoast *coast) const;
+};
+using PreparedCoastPtr = std::unique_ptr<PreparedCoast, PreparedCoastDeleter>;
+
+// Told what the preparation is doing ("Reading", "Preparing shelter", "Drawing") and the share
+// of it done (below 0 when it cannot tell); answering false stops it.
+using OpeningProgress = std::function<bool(const char *what, double fraction)>;
+
+// Reads the coast and prepares it to show; safe on any thread, as it touches nothing shown. A file
+// that cannot be read, or a preparation stopped, gives none and one line in error.
+PreparedCoastPtr PrepareWindowCoast(const CoastOptions &options, std::string &error,
+                                    const OpeningProgress &progress = {});
+
+// Makes a prepared coast the window's coast, fitted in the chart area of a window of that client
+// size, and tells what the window shows of it.
+CoastOnScreen ShowPreparedCoast(PreparedCoastPtr prepared, ClientSize client);
 
 // Reads the coast and makes it the window's coast, fitted in the chart area of a window of that
 // client size, and tells what the window shows of it. A file that cannot be read leaves the coast

@@ -41,6 +41,7 @@ TForm1::TForm1()
     SurfaceDescription = ChartDescription;
     FileDropped = [this](const std::string &path) { OpenDroppedCoast(path); };
     AddShortcut("Ctrl+O", [this] { ChooseAndOpenCoast(); });
+    OnProgressCancel = [this] { CancelOpeningCoast(); };
 }
 
 TForm1::~TForm1()
@@ -76,7 +77,7 @@ void TForm1::FormShow(TObject *)
     if (CoastToOpenAtStart) {
         const CoastOptions options = *CoastToOpenAtStart;
         CoastToOpenAtStart.reset();
-        OpenCoastOrShowError(options);
+        StartOpeningCoast(options);
     }
 }
 

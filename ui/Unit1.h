@@ -1,4 +1,6 @@
 #pragma once
+#include "BackgroundTask.h"
+#include "CoastInWindow.h"
 #include "CoastOnScreen.h"
 #include "CoastOptions.h"
 #include "TButton.h"
@@ -10,6 +12,9 @@
 #include "WindowArrangement.h"
 
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 // The main window: the coast chart on its client area, the picture, two sliders, two buttons
 // and three edit boxes. Its layout is in Unit1Layout.cpp.
@@ -44,10 +49,18 @@ class TForm1 : public TForm
     // the swell turned to where the slider now stands, with its arrow and colours. A file that
     // cannot be read leaves the window as it was and gives one line in error.
     bool OpenCoast(const CoastOptions &options, std::string &error);
-    // The same, telling a failure in the error box.
-    void OpenCoastOrShowError(const CoastOptions &options);
+    // The same without keeping the window waiting: the file is read and prepared on a thread of
+    // its own while a panel over the chart tells how far it has come, and its Cancel (or Esc)
+    // stops it. The coast on screen stays, and the window goes on answering, until the new one is
+    // ready; a failure is told in the error box. An opening under way is cancelled first.
+    void StartOpeningCoast(const CoastOptions &options);
+    // Stops the opening under way, if any, leaving the window as it was.
+    void CancelOpeningCoast();
+    bool OpeningCoast() const;
+    // True once every opening started, cancelled ones too, has ended its work.
+    bool OpeningsEnded() const { return !opening && stoppedOpenings.empty(); }
     // Opens the file dropped on the window, or the one the user picks in the file dialog
-    // (Ctrl+O), read as the coast on screen was.
+    // (Ctrl+O), read as the coast on screen was, as StartOpeningCoast does.
     void OpenDroppedCoast(const std::string &path);
     void ChooseAndOpenCoast();
     // Shows the coast read from a file through the largest view that shows the box of the Earth
@@ -68,7 +81,17 @@ class TForm1 : public TForm
     void ArrangeControls();
     ClientSize Client() const;
 
+    void ShowOpeningProgress(const std::string &what, double fraction);
+    void FinishOpening(BackgroundTask *task, PreparedCoastPtr prepared, const std::string &error);
+
     bool coastFillsWindow = false;
+    std::unique_ptr<BackgroundTask> opening;
+    // Openings cancelled whose work has yet to notice: kept until they end, so that cancelling
+    // never waits for a reading under way.
+    std::vector<std::unique_ptr<BackgroundTask>> stoppedOpenings;
+    std::string openingName; // the file being opened, as the panel names it
+    std::string openingText; // what the panel says now, and the share done
+    double openingFraction = -1;
 };
 
 extern TForm1 *Form1;

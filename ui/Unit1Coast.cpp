@@ -39,6 +39,8 @@ void TForm1::ArrangeControls()
 void TForm1::FormResize(TObject *)
 {
     ArrangeControls();
+    if (OpeningCoast())
+        ShowOpeningProgress(openingText, openingFraction);
     if (LayOutWindowCoast(Client()))
         RedrawCoast();
 }
@@ -55,6 +57,7 @@ void TForm1::RedrawCoast()
 
 bool TForm1::OpenCoast(const CoastOptions &options, std::string &error)
 {
+    CancelOpeningCoast();
     const std::optional<CoastOnScreen> coast = OpenWindowCoast(options, Client(), error);
     if (!coast)
         return false;
@@ -71,16 +74,9 @@ bool TForm1::ViewCoast(const std::array<double, 4> &box)
     return true;
 }
 
-void TForm1::OpenCoastOrShowError(const CoastOptions &options)
-{
-    std::string error;
-    if (!OpenCoast(options, error))
-        Application->ShowException(Exception(error));
-}
-
 void TForm1::OpenDroppedCoast(const std::string &path)
 {
-    OpenCoastOrShowError(ReadAsShown(path));
+    StartOpeningCoast(ReadAsShown(path));
 }
 
 void TForm1::ChooseAndOpenCoast()

@@ -111,7 +111,10 @@ bool ReadLayerChains(OGRLayer &layer, const LayerReading &reading, LayerChains &
             const int percent = int(100 * double(number) / double(total));
             if (percent != lastPercent) {
                 lastPercent = percent;
-                reading.progress(std::min(1.0, double(number) / double(total)));
+                if (!reading.progress(std::min(1.0, double(number) / double(total)))) {
+                    error = reading.fileName + ": reading stopped";
+                    return false;
+                }
             }
         }
     }

@@ -18,8 +18,8 @@ struct LayerReading
     bool latitudeInY = true;                         // the file's own y is a latitude
     bool systemStated = true; // false: neither the file nor the user names its coordinate system
     SeaSide seaSide = SeaSide::Right;
-    std::size_t vertexLimit = 0; // a hostile file stops here
-    std::function<void(double)> progress;
+    std::size_t vertexLimit = 0;          // a hostile file stops here
+    std::function<bool(double)> progress; // false: stop reading
 };
 
 // What a layer gave: the chains, and how many features made none and why.

@@ -38,6 +38,7 @@ class CoastReadTest : public QObject
     void bboxCutsAnIslandWithoutTracingTheBoxEdge();
     void bboxReachBoundsTheSheltering();
     void progressRunsToTheEnd();
+    void progressStopsTheReading();
 
   private:
     QString fixture(const char *name, const QByteArray &content);
@@ -535,13 +536,35 @@ void CoastReadTest::progressRunsToTheEnd()
     std::vector<double> seen;
     CoastReadOptions options;
     options.path = TestCoast("taveuni.geojson");
-    options.progress = [&seen](double fraction) { seen.push_back(fraction); };
+    options.progress = [&seen](double fraction) {
+        seen.push_back(fraction);
+        return true;
+    };
     CoastGeometry coast;
     std::string error;
     QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
     QVERIFY(!seen.empty());
     QVERIFY(std::is_sorted(seen.begin(), seen.end()));
     QCOMPARE(seen.back(), 1.0);
+}
+
+// Answered false, the progress stops the reading: it fails, naming the file, with no coast.
+void CoastReadTest::progressStopsTheReading()
+{
+    int told = 0;
+    CoastReadOptions options;
+    options.path = TestCoast("santa-barbara-channel.geojson");
+    options.progress = [&told](double fraction) {
+        ++told;
+        return fraction < 0.3;
+    };
+    CoastGeometry coast;
+    std::string error;
+    QVERIFY(!ReadCoastFile(options, coast, error));
+    QCOMPARE(QString::fromStdString(error),
+             QString::fromStdString(options.path + ": reading stopped"));
+    QVERIFY(told > 1);
+    QVERIFY(coast.chains.empty());
 }
 
 QTEST_GUILESS_MAIN(CoastReadTest)

@@ -230,7 +230,7 @@ class CoastOpeningTest : public QObject
         CoastToOpenAtStart = options;
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
-        QCOMPARE(Utf8(form->Caption), CaptionFor("cromer.geojson"));
+        QTRY_COMPARE(Utf8(form->Caption), CaptionFor("cromer.geojson"));
 
         QVERIFY(DropFile(*form, TestCoast("half-moon-bay.geojson"), QPoint(150, 200)));
         QTRY_COMPARE(Utf8(form->Caption), CaptionFor("half-moon-bay.geojson"));

@@ -372,9 +372,7 @@ class CoastWindowTest : public QObject
         QVERIFY(before.coast != nullptr);
 
         form->OpenDroppedCoast(path);
-        QApplication::processEvents();
-
-        QCOMPARE(boxes.size(), std::size_t(1));
+        QTRY_COMPARE(boxes.size(), std::size_t(1));
         QVERIFY2(boxes[0] == words || boxes[0] == words + '.',
                  qPrintable(boxes[0] + " | " + words));
         const WindowLook after = WindowLook::Of(*form);
@@ -410,8 +408,8 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         QVERIFY(!CoastToOpenAtStart);
+        QTRY_COMPARE(Utf8(form->Caption), Utf8("TORVALE \u2014 half-moon-bay.geojson"));
         QVERIFY(boxes.empty());
-        QCOMPARE(Utf8(form->Caption), Utf8("TORVALE \u2014 half-moon-bay.geojson"));
         QVERIFY(WindowCoast() != nullptr);
         QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_End);
         const std::vector<double> &sheltered = WindowCoast()->coast.sheltered;

@@ -15,6 +15,7 @@
 
 class FormSurface;
 class FormWindow;
+class ProgressPanel;
 class TControl;
 
 // A window with a client surface to draw on (Canvas) and controls on that surface.
@@ -65,6 +66,14 @@ class TForm : public TObject
     const TFont &Font() const { return font; }
     void SetIcon(const std::string &resourcePath);
 
+    // A panel centred on that client point tells of long work: the text, the share done (0 to 1;
+    // below 0 when there is no measure) and a Cancel button, which Esc presses while it shows and
+    // which raises OnProgressCancel. Called again, it updates the panel.
+    void ShowProgress(const std::string &text, double fraction, int centreX, int centreY);
+    void HideProgress();
+    bool ProgressShown() const;
+    std::function<void()> OnProgressCancel;
+
     // Repaints the whole window at once, wiping everything drawn on the Canvas.
     void Refresh();
     void Show();
@@ -109,6 +118,7 @@ class TForm : public TObject
 
     std::unique_ptr<FormWindow> window;
     std::unique_ptr<TCanvas> canvas;
+    ProgressPanel *progress = nullptr; // made when first shown; the surface owns it
     std::vector<std::unique_ptr<TControl>> controls;
     TFont font;
     bool shownBefore = false;

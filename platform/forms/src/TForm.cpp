@@ -5,6 +5,7 @@
 #include "FormSurface.h"
 #include "FormWindow.h"
 #include "PlatformLog.h"
+#include "ProgressPanel.h"
 #include "TControl.h"
 
 #include <QFileInfo>
@@ -131,6 +132,26 @@ void TForm::Refresh()
     // The surface sits inside the scroll area's viewport: repainting the top-level window alone
     // leaves the old drawing on screen, so the surface itself (with its controls) is repainted.
     Surface()->repaint();
+}
+
+void TForm::ShowProgress(const std::string &text, double fraction, int centreX, int centreY)
+{
+    if (!progress) {
+        progress = new ProgressPanel(Surface());
+        progress->Cancelled = [this] { RaiseGuarded(OnProgressCancel); };
+    }
+    progress->ShowAt({centreX, centreY}, QString::fromStdString(text), fraction);
+}
+
+void TForm::HideProgress()
+{
+    if (progress)
+        progress->HideAndStop();
+}
+
+bool TForm::ProgressShown() const
+{
+    return progress && !progress->isHidden();
 }
 
 void TForm::Show()
