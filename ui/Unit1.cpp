@@ -77,7 +77,7 @@ void TForm1::FormShow(TObject *)
     if (CoastToOpenAtStart) {
         const CoastOptions options = *CoastToOpenAtStart;
         CoastToOpenAtStart.reset();
-        StartOpeningCoast(options);
+        OpenCoastAfterFirstFrame(options);
     }
 }
 

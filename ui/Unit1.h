@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,11 +55,14 @@ class TForm1 : public TForm
     // stops it. The coast on screen stays, and the window goes on answering, until the new one is
     // ready; a failure is told in the error box. An opening under way is cancelled first.
     void StartOpeningCoast(const CoastOptions &options);
+    // The same once the window's first frame is on the screen, so that neither the reading nor
+    // the panel holds that frame back.
+    void OpenCoastAfterFirstFrame(const CoastOptions &options);
     // Stops the opening under way, if any, leaving the window as it was.
     void CancelOpeningCoast();
     bool OpeningCoast() const;
     // True once every opening started, cancelled ones too, has ended its work.
-    bool OpeningsEnded() const { return !opening && stoppedOpenings.empty(); }
+    bool OpeningsEnded() const { return !OpeningCoast() && stoppedOpenings.empty(); }
     // Opens the file dropped on the window, or the one the user picks in the file dialog
     // (Ctrl+O), read as the coast on screen was, as StartOpeningCoast does.
     void OpenDroppedCoast(const std::string &path);
@@ -86,6 +90,7 @@ class TForm1 : public TForm
 
     bool coastFillsWindow = false;
     std::unique_ptr<BackgroundTask> opening;
+    std::optional<CoastOptions> openingAfterFrame;
     // Openings cancelled whose work has yet to notice: kept until they end, so that cancelling
     // never waits for a reading under way.
     std::vector<std::unique_ptr<BackgroundTask>> stoppedOpenings;

@@ -3,6 +3,9 @@
 #include "Exception.h"
 #include "TApplication.h"
 
+#include <optional>
+#include <utility>
+
 // Opening a coast file without keeping the window waiting: the reading on a thread of its own, a
 // panel over the chart with its progress and Cancel, and the coast shown once it is ready.
 
@@ -47,18 +50,31 @@ void TForm1::StartOpeningCoast(const CoastOptions &options)
     ShowOpeningProgress("Opening " + openingName, -1);
 }
 
+void TForm1::OpenCoastAfterFirstFrame(const CoastOptions &options)
+{
+    CancelOpeningCoast();
+    openingAfterFrame = options;
+    AfterNextFrame([this] {
+        if (const std::optional<CoastOptions> asked = std::exchange(openingAfterFrame, {}))
+            StartOpeningCoast(*asked);
+    });
+}
+
 void TForm1::CancelOpeningCoast()
 {
-    if (!opening)
+    if (!OpeningCoast())
         return;
-    opening->Cancel();
-    stoppedOpenings.push_back(std::move(opening));
+    openingAfterFrame.reset();
+    if (opening) {
+        opening->Cancel();
+        stoppedOpenings.push_back(std::move(opening));
+    }
     HideProgress();
 }
 
 bool TForm1::OpeningCoast() const
 {
-    return opening != nullptr;
+    return opening || openingAfterFrame;
 }
 
 void TForm1::ShowOpeningProgress(const std::string &what, double fraction)

@@ -1,7 +1,11 @@
 // Start-up of the real window against the bare Qt Widgets floor (bench/bare-window): on a private
 // Xvfb, the two run in turn, A B A B ..., each timed from spawn to the first frame on the screen
 // that shows the picture, read back from the X server, with its peak resident memory (VmHWM) at
-// that moment. `bench_startup [ROUNDS]`; prints medians and the ratios ours / bare.
+// that moment. Where gmt has GSHHG's high resolution, a third program joins the turns: the window
+// named GSHHG's whole world coast (some 1.7 M segments) on its command line, whose first frame
+// must come before the coast is read. `bench_startup [ROUNDS]`; prints medians and the ratios
+// ours / bare.
+#include "GshhgCut.h"
 #include "PictureWatch.h"
 #include "PrivateDisplay.h"
 
@@ -38,6 +42,7 @@ struct Program
 {
     const char *label;
     const char *path;
+    std::vector<std::string> arguments;
     std::vector<double> milliseconds;
     std::vector<double> peakKilobytes;
 };
@@ -62,6 +67,20 @@ std::vector<std::string> ChildEnvironment(const std::string &display, const std:
     return variables;
 }
 
+// GSHHG's whole world at high resolution as GeoJSON in the folder; empty without gmt's data.
+std::string WorldCoast(const std::string &folder)
+{
+    const CoastGeometry cut = CutGshhgCoast("d", 'h');
+    if (cut.chains.empty())
+        return {};
+    const std::string path = folder + "/world.geojson";
+    if (!WriteGeoJsonLines(cut, path))
+        return {};
+    std::printf("the world coast: %zu segments in %zu chains\n", SegmentsIn(cut),
+                cut.chains.size());
+    return path;
+}
+
 double PeakKilobytes(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -78,7 +97,10 @@ bool StartOnce(Program &program, const std::vector<std::string> &environment, Pi
     for (const std::string &variable : environment)
         envp.push_back(const_cast<char *>(variable.c_str()));
     envp.push_back(nullptr);
-    char *arguments[] = {const_cast<char *>(program.path), nullptr};
+    std::vector<char *> arguments{const_cast<char *>(program.path)};
+    for (const std::string &argument : program.arguments)
+        arguments.push_back(const_cast<char *>(argument.c_str()));
+    arguments.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -86,7 +108,8 @@ bool StartOnce(Program &program, const std::vector<std::string> &environment, Pi
 
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.path, &actions, nullptr, arguments, envp.data());
+    const int spawned =
+        posix_spawn(&pid, program.path, &actions, nullptr, arguments.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         std::fprintf(stderr, "cannot start %s: %s\n", program.path, std::strerror(spawned));
@@ -132,7 +155,7 @@ void Report(const Program &program)
 {
     const auto [fastest, slowest] =
         std::minmax_element(program.milliseconds.begin(), program.milliseconds.end());
-    std::printf("  %-12s %8.1f ms (%.1f to %.1f)   %8.0f kB peak RSS\n", program.label,
+    std::printf("  %-18s %8.1f ms (%.1f to %.1f)   %8.0f kB peak RSS\n", program.label,
                 Median(program.milliseconds), *fastest, *slowest, Median(program.peakKilobytes));
 }
 
@@ -163,18 +186,25 @@ int main(int argc, char *argv[])
         return 1;
     const std::vector<std::string> environment = ChildEnvironment(display.Name(), runtime);
 
-    Program ours{"swellchart", SWELLCHART_PROGRAM, {}, {}};
-    Program bare{"bare window", BARE_WINDOW_PROGRAM, {}, {}};
+    const std::string world = WorldCoast(runtime);
+    Program ours{"swellchart", SWELLCHART_PROGRAM, {}, {}, {}};
+    Program bare{"bare window", BARE_WINDOW_PROGRAM, {}, {}, {}};
+    Program withWorld{"swellchart world", SWELLCHART_PROGRAM, {world}, {}, {}};
+    std::vector<Program *> programs{&ours, &bare};
+    if (!world.empty())
+        programs.push_back(&withWorld);
     bool ok = true;
     for (int round = 0; round < WarmUpRounds + rounds && ok; ++round) {
-        if (round == WarmUpRounds) {
-            ours.milliseconds.clear();
-            ours.peakKilobytes.clear();
-            bare.milliseconds.clear();
-            bare.peakKilobytes.clear();
+        for (Program *program : programs) {
+            if (round == WarmUpRounds) {
+                program->milliseconds.clear();
+                program->peakKilobytes.clear();
+            }
+            ok = ok && StartOnce(*program, environment, watch);
         }
-        ok = StartOnce(ours, environment, watch) && StartOnce(bare, environment, watch);
     }
+    if (!world.empty())
+        std::remove(world.c_str());
     rmdir(runtime);
     if (!ok)
         return 1;
@@ -186,5 +216,14 @@ int main(int argc, char *argv[])
     std::printf("  ours / bare:  time %.2f   peak memory %.2f\n",
                 Median(ours.milliseconds) / Median(bare.milliseconds),
                 Median(ours.peakKilobytes) / Median(bare.peakKilobytes));
+    if (world.empty()) {
+        std::puts("  the world coast: gmt with GSHHG high resolution is needed; skipped");
+        return 0;
+    }
+    Report(withWorld);
+    const double worldRatio = Median(withWorld.milliseconds) / Median(bare.milliseconds);
+    std::printf("  the window named the world coast, its first frame / bare: %.2f (goal <= 1.10: "
+                "%s)\n",
+                worldRatio, worldRatio <= 1.10 ? "met" : "OVER");
     return 0;
 }

@@ -28,8 +28,7 @@ class OpeningInBackgroundTest : public QObject
     void cleanup() { Application->SetExceptionPresenter(nullptr); }
 
     // The window named on the command line is on the screen before its coast is read: shown,
-    // it is still the built-in window with the panel over its chart; the coast follows, and the
-    // panel goes.
+    // it is still the built-in window; the coast follows, and no panel is left.
     void windowShowsBeforeTheCoast()
     {
         CoastToOpenAtStart = ReadWhole(TestCoast("half-moon-bay.geojson"));
@@ -37,7 +36,6 @@ class OpeningInBackgroundTest : public QObject
         form->Show();
         // No turn of the event loop yet: the opening cannot have ended.
         QVERIFY(form->OpeningCoast());
-        QVERIFY(form->ProgressShown());
         QVERIFY(WindowCoast() == nullptr);
         QCOMPARE(Utf8(form->Caption), QString("TORVALE"));
 

@@ -74,6 +74,10 @@ class TForm : public TObject
     bool ProgressShown() const;
     std::function<void()> OnProgressCancel;
 
+    // Runs action once the window's next frame is on the screen (the first, for a window about
+    // to show), at the loop's next turn: for work that should not hold that frame back.
+    void AfterNextFrame(std::function<void()> action);
+
     // Repaints the whole window at once, wiping everything drawn on the Canvas.
     void Refresh();
     void Show();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -90,6 +91,14 @@ void FormSurface::paintEvent(QPaintEvent *event)
                                   QRectF(band.topLeft() * ratio, band.size() * ratio));
         }
     }
+    for (std::function<void()> &action : std::exchange(afterPaint, {}))
+        QMetaObject::invokeMethod(this, std::move(action), Qt::QueuedConnection);
+}
+
+void FormSurface::AfterNextPaint(std::function<void()> action)
+{
+    afterPaint.push_back(std::move(action));
+    update();
 }
 
 void FormSurface::resizeEvent(QResizeEvent *event)

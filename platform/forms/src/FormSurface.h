@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 // The client surface of a form: the parent of its controls. It paints the background colour,
 // then the drawing, which is kept in a backing image at device resolution so that it survives
@@ -26,6 +27,9 @@ class FormSurface : public QWidget
     void DrawingChanged(const QRect &area);
     void ClearDrawing();
 
+    // Runs action at the loop's turn after the surface's next paint, once that frame is out.
+    void AfterNextPaint(std::function<void()> action);
+
     // The hint for a point of the surface where the mouse pointer rests; empty shows none.
     std::function<QString(QPoint at)> HintAt;
     // What the surface shows, for assistive technology: asked for each time one reads it, so
@@ -43,4 +47,5 @@ class FormSurface : public QWidget
     TColor background = 0;
     QImage drawing;
     DirtyTiles changed; // drawn on since the last repaint request
+    std::vector<std::function<void()>> afterPaint;
 };

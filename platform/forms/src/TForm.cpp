@@ -154,6 +154,11 @@ bool TForm::ProgressShown() const
     return progress && !progress->isHidden();
 }
 
+void TForm::AfterNextFrame(std::function<void()> action)
+{
+    Surface()->AfterNextPaint([this, action = std::move(action)] { RaiseGuarded(action); });
+}
+
 void TForm::Show()
 {
     ShowAs(ShowState::Normal);
