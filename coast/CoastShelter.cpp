@@ -215,20 +215,50 @@ std::vector<CoastShelter::Ray> CoastShelter::Rays(double direction) const
 const std::vector<bool> &CoastShelter::BlockedToward(double azimuth)
 {
     const double key = AzimuthKey(azimuth);
-    // Whole degrees of a sweep or a slider fit many times over; odd directions must not pile up.
-    if (blockedByAzimuth.size() >= MaxKeptAzimuths)
-        blockedByAzimuth.clear();
-    auto found = blockedByAzimuth.find(key);
-    if (found != blockedByAzimuth.end())
-        return found->second;
+    {
+        const std::lock_guard lock(blockedLock);
+        // Whole degrees of a sweep or a slider fit many times over; odd directions must not pile
+        // up.
+        if (blockedByAzimuth.size() >= MaxKeptAzimuths)
+            blockedByAzimuth.clear();
+        const auto found = blockedByAzimuth.find(key);
+        if (found != blockedByAzimuth.end())
+            return found->second;
+    }
     blockedBytes.assign(starts.size(), 0);
     ParallelBlocks(starts.size(), settings.threads, RaysPerBlock,
                    [this, key](std::size_t begin, std::size_t end) {
                        for (std::size_t i = begin; i < end; ++i)
                            blockedBytes[i] = RayBlocked(i, key);
                    });
-    const std::vector<bool> blocked(blockedBytes.begin(), blockedBytes.end());
-    return blockedByAzimuth.emplace(key, std::move(blocked)).first->second;
+    std::vector<bool> blocked(blockedBytes.begin(), blockedBytes.end());
+    const std::lock_guard lock(blockedLock);
+    // Prepared meanwhile on another thread, the same answer is kept already.
+    return blockedByAzimuth.try_emplace(key, std::move(blocked)).first->second;
+}
+
+std::size_t CoastShelter::KeptDirections() const
+{
+    const std::lock_guard lock(blockedLock);
+    return blockedByAzimuth.size();
+}
+
+void CoastShelter::Prepare(double azimuth, const std::atomic<bool> &stop)
+{
+    const double key = AzimuthKey(azimuth);
+    {
+        const std::lock_guard lock(blockedLock);
+        if (blockedByAzimuth.contains(key) || blockedByAzimuth.size() + 1 >= MaxKeptAzimuths)
+            return;
+    }
+    std::vector<bool> blocked(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (i % RaysPerBlock == 0 && stop.load(std::memory_order_relaxed))
+            return;
+        blocked[i] = RayBlocked(i, key);
+    }
+    const std::lock_guard lock(blockedLock);
+    blockedByAzimuth.try_emplace(key, std::move(blocked));
 }
 
 void CoastShelter::Apply(double direction, std::vector<double> &sheltered)

@@ -9,8 +9,10 @@
 #include <boost/geometry/geometries/segment.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -42,6 +44,14 @@ class CoastShelter
     // on the ground: the fetch, or less where land stops it; 0 for a beach facing away, and 0
     // with shelter off.
     double RayReach(std::size_t segment, double azimuth) const;
+
+    // Works out which rays toward `azimuth` land blocks, on the calling thread, and keeps the
+    // answer for Apply, unless it is kept already or the store is full. Safe to call from other
+    // threads while one thread calls Apply; stops early, keeping nothing, once `stop` turns true.
+    void Prepare(double azimuth, const std::atomic<bool> &stop);
+
+    // How many azimuths' answers are kept now.
+    std::size_t KeptDirections() const;
 
     // The rays cast for a swell direction and how much each counts (the cosine of its offset).
     struct Ray
@@ -81,7 +91,10 @@ class CoastShelter
     std::vector<Segment> segments; // the coast's own in its order, then the shelter-only ones
     std::vector<RayStart> starts;
     std::vector<double> bearings; // each segment's beach bearing, degrees true
+    // Answers are added by Prepare on other threads, under the lock; only Apply's thread removes
+    // them, so the answer it reads stays in place while it reads it.
     std::unordered_map<double, std::vector<bool>> blockedByAzimuth;
+    mutable std::mutex blockedLock;
     // Each ray's answer in a byte of its own while the threads cast them: neighbours in a
     // vector<bool> share a word, which two threads must not write at once.
     std::vector<std::uint8_t> blockedBytes;

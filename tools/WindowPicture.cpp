@@ -38,6 +38,7 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
     int direction = options.direction;
     if (options.coast.Loaded()) {
         std::string error;
+        PrepareShelterAhead(false);
         if (!Form1->OpenCoast(options.coast.options, error))
             return BadCoast(error);
         if (options.view.box)

@@ -3,14 +3,18 @@
 #include "BusyCursor.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
+#include "DirectionRange.h"
 #include "FileCoastLayOut.h"
+#include "ShelterPreparation.h"
 #include "ShoreHeights.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 std::optional<CoastOptions> CoastToOpenAtStart;
 
@@ -25,21 +29,55 @@ struct ShownCoast
     std::function<void()> evaluate;
     bool fillsWindow = false;
     CoastLayOut layOut; // how the coast lies in a chart area
+    // Declared after the run, so that it stops first when the coast goes.
+    std::unique_ptr<ShelterPreparation> preparation;
 };
 ShownCoast shown;
+bool prepareShelterAhead = true;
+
+// The shelter for the slider's directions, worked out on threads of their own from the thumb's
+// outward, leaving a core to the window.
+std::unique_ptr<ShelterPreparation> PrepareSliderDirections(CoastShelter &shelter,
+                                                            const SliderSetting &slider)
+{
+    std::vector<double> directions;
+    for (int position = slider.Min; position <= slider.Max; ++position)
+        directions.push_back(CompassDegrees(position));
+    const int threads = std::max(1, int(std::thread::hardware_concurrency()) - 1);
+    return std::make_unique<ShelterPreparation>(
+        shelter, DirectionsOutward(directions, std::size_t(slider.Position - slider.Min)), threads);
+}
 
 ChartLayout AtOwnPixels(const ChartedCoast &coast, PixelBox chartArea)
 {
     return LayOutCoast(coast, OwnPixels(CoastBox(chartArea)), chartArea);
 }
 
+// The threads that prepare the shelter stop before the coast they work on goes: an assignment
+// would replace the run first.
+void StopPreparing()
+{
+    shown.preparation.reset();
+}
+
 void Show(ShownCoast coast)
 {
+    StopPreparing();
     shown = std::move(coast);
     ShownChart = shown.chart.get();
 }
 
 } // namespace
+
+void PrepareShelterAhead(bool ahead)
+{
+    prepareShelterAhead = ahead;
+}
+
+bool ShelterPreparedAhead()
+{
+    return shown.preparation && shown.preparation->Done();
+}
 
 CoastRun *WindowCoast()
 {
@@ -59,7 +97,8 @@ void StartWithBuiltInCoast()
           std::move(chart),
           [] { EvaluateShoreHeights(); },
           false,
-          AtOwnPixels});
+          AtOwnPixels,
+          nullptr});
 }
 
 struct PreparedCoast
@@ -117,7 +156,9 @@ CoastOnScreen ShowPreparedCoast(PreparedCoastPtr prepared, ClientSize client)
         MaxShoreHeight = evaluated->coast.maxShoreHeight;
     };
     Show({std::move(prepared->options), std::move(prepared->run), std::move(prepared->coast),
-          std::move(chart), evaluate, onScreen.fillsWindow, std::move(layOut)});
+          std::move(chart), evaluate, onScreen.fillsWindow, std::move(layOut), nullptr});
+    if (prepareShelterAhead)
+        shown.preparation = PrepareSliderDirections(*shown.run->shelter, onScreen.direction);
     return onScreen;
 }
 
@@ -165,6 +206,7 @@ void CloseWindowCoast()
 {
     if (ShownChart == shown.chart.get())
         ShownChart = nullptr;
+    StopPreparing();
     shown = {};
 }
 

@@ -62,6 +62,13 @@ bool LayOutWindowCoast(ClientSize client);
 // on the built-in coast, which has no place on the Earth.
 bool ViewWindowCoast(const std::array<double, 4> &box, ClientSize client);
 
+// Whether a coast shown from now on has the shelter for its slider's directions worked out ahead,
+// on threads of their own (the default), for a window a user works. A picture taken at once needs
+// none.
+void PrepareShelterAhead(bool ahead);
+// True once the coast shown has every slider direction's shelter worked out ahead.
+bool ShelterPreparedAhead();
+
 // Works out the shore heights of the coast shown, for the model's swell direction and sea height;
 // the largest goes to MaxShoreHeight.
 void EvaluateWindowCoast();

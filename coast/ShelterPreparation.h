@@ -1,0 +1,39 @@
+#pragma once
+#include "CoastShelter.h"
+
+#include <atomic>
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+// Works out a coast's shelter for the directions a window is likely to ask for next, on threads
+// of their own, while the window goes on: a direction it asks for is then found ready, and costs
+// no rays. The answers are those Apply would work out itself, so the picture is the same with the
+// preparation or without it. Going, it stops the threads and waits for them.
+class ShelterPreparation
+{
+  public:
+    // Prepares the rays of each direction in turn, the first first, on `threads` threads.
+    ShelterPreparation(CoastShelter &shelter, std::vector<double> directions, int threads);
+    ~ShelterPreparation();
+    ShelterPreparation(const ShelterPreparation &) = delete;
+    ShelterPreparation &operator=(const ShelterPreparation &) = delete;
+
+    // True once every direction is prepared (or the store was full).
+    bool Done() const { return finished.load() == workers.size(); }
+
+  private:
+    void Work();
+
+    CoastShelter &shelter;
+    std::vector<double> azimuths;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> finished{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> workers;
+};
+
+// The directions a window's direction slider offers, from the one its thumb stands at outward,
+// one step to each side in turn: the order a user is likely to ask for them in.
+std::vector<double> DirectionsOutward(const std::vector<double> &sliderDirections,
+                                      std::size_t thumb);

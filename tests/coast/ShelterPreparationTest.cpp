@@ -1,0 +1,124 @@
+#include "ShelterPreparation.h"
+#include "CoastFixtures.h"
+#include "CoastSegments.h"
+#include "CoastShelter.h"
+
+#include <QTest>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+// The shelter worked out ahead on threads of its own, while the window works the coast: the same
+// numbers as without it, whatever the threads, and it stops when it goes.
+class ShelterPreparationTest : public QObject
+{
+    Q_OBJECT
+
+    static LoadedCoast SantaBarbara()
+    {
+        return BuildLoadedCoast(ReadGeoJsonLines(std::string(SWELL_TEST_DATA) +
+                                                 "/coasts/santa-barbara-channel.geojson"));
+    }
+
+    static bool SameBits(const std::vector<double> &a, const std::vector<double> &b)
+    {
+        return a.size() == b.size() &&
+               std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    }
+
+  private slots:
+    // Prepared ahead on 1 or 3 threads, with or without a spread, every direction's shelter is
+    // bit for bit the one worked out on demand, while the window's thread asks for directions
+    // as the threads work.
+    void preparedEqualsWorkedOut_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<double>("spread");
+        QTest::newRow("1 thread") << 1 << 0.0;
+        QTest::newRow("3 threads") << 3 << 0.0;
+        QTest::newRow("3 threads, spread 15") << 3 << 15.0;
+    }
+    void preparedEqualsWorkedOut()
+    {
+        QFETCH(int, threads);
+        QFETCH(double, spread);
+        const LoadedCoast coast = SantaBarbara();
+        QVERIFY(coast.size() > 1000);
+        const ShelterSettings settings{50, spread, 1};
+        std::vector<double> directions;
+        for (int d = 150; d <= 270; ++d)
+            directions.push_back(d);
+
+        CoastShelter ahead(coast, {}, settings);
+        std::vector<std::vector<double>> asked;
+        {
+            ShelterPreparation preparation(ahead, DirectionsOutward(directions, 60), threads);
+            // Asked for while the threads work, from the far end inward: some found ready, some
+            // worked out here.
+            for (std::size_t i = directions.size(); i-- > 0; i -= std::min<std::size_t>(i, 6)) {
+                asked.emplace_back();
+                ahead.Apply(directions[i], asked.back());
+            }
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (!preparation.Done() && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            QVERIFY(preparation.Done());
+        }
+
+        CoastShelter onDemand(coast, {}, settings);
+        std::size_t k = 0;
+        for (std::size_t i = directions.size(); i-- > 0; i -= std::min<std::size_t>(i, 6), ++k) {
+            std::vector<double> expected;
+            onDemand.Apply(directions[i], expected);
+            QVERIFY2(SameBits(asked[k], expected), qPrintable(QString::number(directions[i])));
+        }
+        QCOMPARE(k, asked.size());
+        for (const double d : directions) {
+            std::vector<double> prepared, expected;
+            ahead.Apply(d, prepared);
+            onDemand.Apply(d, expected);
+            QVERIFY2(SameBits(prepared, expected), qPrintable(QString::number(d)));
+        }
+    }
+
+    // The directions a slider offers, from the thumb outward, each once, the thumb at either end
+    // too.
+    void directionsFromTheThumbOutward_data()
+    {
+        QTest::addColumn<std::size_t>("thumb");
+        QTest::addColumn<std::vector<double>>("expected");
+        QTest::newRow("middle") << std::size_t(2) << std::vector<double>{3, 4, 2, 5, 1};
+        QTest::newRow("first") << std::size_t(0) << std::vector<double>{1, 2, 3, 4, 5};
+        QTest::newRow("last") << std::size_t(4) << std::vector<double>{5, 4, 3, 2, 1};
+        QTest::newRow("past the end") << std::size_t(9) << std::vector<double>{5, 4, 3, 2, 1};
+    }
+    void directionsFromTheThumbOutward()
+    {
+        QFETCH(std::size_t, thumb);
+        QFETCH(std::vector<double>, expected);
+        QCOMPARE(DirectionsOutward({1, 2, 3, 4, 5}, thumb), expected);
+    }
+
+    // Going while its threads work, the preparation stops them rather than finishing every
+    // direction.
+    void goingStopsTheThreads()
+    {
+        const LoadedCoast coast = SantaBarbara();
+        CoastShelter shelter(coast, {}, ShelterSettings{50, 0, 1});
+        std::vector<double> directions;
+        for (int d = 0; d < 360; ++d)
+            directions.push_back(d);
+        {
+            ShelterPreparation preparation(shelter, directions, 2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        // A direction stopped halfway is not kept; the rest were never begun.
+        QVERIFY2(shelter.KeptDirections() < directions.size() / 2,
+                 qPrintable(QString::number(shelter.KeptDirections())));
+    }
+};
+
+QTEST_GUILESS_MAIN(ShelterPreparationTest)
+#include "ShelterPreparationTest.moc"
