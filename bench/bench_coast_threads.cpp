@@ -1,11 +1,13 @@
 // `sweep --coast` and `fetch --coast` through the real swellchart-cli on a coast of some 21,000
 // segments cut from GSHHG (full resolution, California from San Diego to Cape Mendocino), on one
-// thread and on two: wall-clock time, the ratio against the goal of at least 1.8 times faster on
-// two idle cores, and the CPU time each run took, which shows what working on two threads costs
-// beyond one and how many cores the machine gave the run. The load average is printed with them:
-// on a busy machine the wall-clock ratio says little. The timed runs write to /dev/null, so the
-// disk stays out of the figures (fetch at every degree writes some 470 MB); one more run of each
-// into a file checks that both write the same bytes.
+// thread and on two, and `fetch` at 36 directions on SW Norway (GSHHG high, 4-16 E, 58-66 N) as
+// time per segment-direction beside published figures of other fetch tools: wall-clock time, the
+// ratio against the goal of at least 1.8 times faster on two idle cores, and the CPU time each run
+// took, which shows what working on two threads costs beyond one and how many cores the machine
+// gave the run. The load average is printed with them: on a busy machine the wall-clock ratio says
+// little. The timed runs write to /dev/null, so the disk stays out of the figures (fetch at every
+// degree writes some 470 MB); one more run of each into a file checks that both write the same
+// bytes.
 #include "GshhgCut.h"
 
 #include <sys/resource.h>
@@ -89,15 +91,32 @@ std::string LoadAverage()
 // One command on one thread and on two: once each into a file, to compare the bytes, then timed
 // three times each with standard output to /dev/null, alternating so both see the same machine,
 // and the disk out of the figures. False when a run failed or the outputs differ.
-bool Compare(const char *what, const std::vector<std::string> &arguments,
-             const std::filesystem::path &dir)
+struct Comparison
+{
+    ProgramRun single, pair; // medians
+    std::size_t rows = 0;    // of the output, its header left out
+    bool good = false;       // every run worked and both wrote the same bytes
+};
+
+std::size_t RowsIn(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const auto lines =
+        std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n');
+    return lines > 0 ? std::size_t(lines - 1) : 0;
+}
+
+Comparison Compare(const char *what, const std::vector<std::string> &arguments,
+                   const std::filesystem::path &dir)
 {
     std::vector<std::string> one = arguments, two = arguments;
     one.insert(one.end(), {"--threads", "1"});
     two.insert(two.end(), {"--threads", "2"});
     const std::string oneFile = (dir / "one.out").string(), twoFile = (dir / "two.out").string();
     std::vector<ProgramRun> single{Cli(one, oneFile)}, pair{Cli(two, twoFile)};
+    Comparison result;
     const bool same = SameBytes(oneFile, twoFile);
+    result.rows = RowsIn(oneFile);
     std::filesystem::remove(oneFile);
     std::filesystem::remove(twoFile);
     for (int round = 0; round < 3; ++round) {
@@ -108,7 +127,7 @@ bool Compare(const char *what, const std::vector<std::string> &arguments,
         if (single[k].status != 0 || pair[k].status != 0) {
             std::printf("%s: a run failed (status %d on 1 thread, %d on 2)\n", what,
                         single[k].status, pair[k].status);
-            return false;
+            return result;
         }
     single.erase(single.begin());
     pair.erase(pair.begin());
@@ -118,7 +137,40 @@ bool Compare(const char *what, const std::vector<std::string> &arguments,
                 "output %s\n",
                 what, s.seconds, p.seconds, s.seconds / p.seconds, s.cpuSeconds, p.cpuSeconds,
                 s.cpuSeconds / s.seconds, p.cpuSeconds / p.seconds, same ? "the same" : "DIFFERS");
-    return same;
+    result.single = s;
+    result.pair = p;
+    result.good = same;
+    return result;
+}
+
+// Fetch at 36 directions, the step wind and wave exposure tools take, on a large real coast, as
+// time per segment-direction, with the figures other tools publish. InVEST's coastal
+// vulnerability model prepares its fetch for hours on large landmasses; a raster fetch method
+// gives 0.83 ms a point for 8 directions on 12 cores: about 0.10 ms a point-direction, 1.2 ms of
+// core time.
+bool FetchFigure(const std::filesystem::path &dir)
+{
+    const std::string file = (dir / "norway.geojson").string();
+    const CoastGeometry cut = CutGshhgCoast("4/16/58/66", 'h');
+    if (cut.chains.empty() || !WriteGeoJsonLines(cut, file)) {
+        std::puts("fetch on SW Norway: gmt with GSHHG high resolution is needed; skipped");
+        return true;
+    }
+    std::printf("coast: SW Norway, GSHHG high, 4-16 E, 58-66 N: %zu segments in %zu lines\n",
+                SegmentsIn(cut), cut.chains.size());
+    const Comparison fetch =
+        Compare("fetch --coast --step 10, 36 directions", {"fetch", "--coast", file}, dir);
+    if (!fetch.good || fetch.rows == 0)
+        return false;
+    const double rows = double(fetch.rows);
+    std::printf("fetch, 36 directions: %zu segment-directions; per segment-direction %.2f us on 1 "
+                "thread, %.2f us on 2 (wall clock), %.2f us of CPU time; raster method 100 us a "
+                "point-direction on 12 cores (1200 us of core time); InVEST: hours of "
+                "preparation\n",
+                fetch.rows, fetch.single.seconds / rows * 1e6, fetch.pair.seconds / rows * 1e6,
+                fetch.single.cpuSeconds / rows * 1e6);
+    std::filesystem::remove(file);
+    return true;
 }
 
 } // namespace
@@ -140,10 +192,12 @@ int main()
                 SegmentsIn(cut), cut.chains.size(), std::thread::hardware_concurrency(),
                 LoadAverage().c_str());
 
-    bool good = Compare("sweep --coast, 360 directions", {"sweep", "--coast", file}, dir);
+    bool good = Compare("sweep --coast, 360 directions", {"sweep", "--coast", file}, dir).good;
     good = Compare("fetch --coast --step 1, 360 directions",
-                   {"fetch", "--coast", file, "--step", "1"}, dir) &&
+                   {"fetch", "--coast", file, "--step", "1"}, dir)
+               .good &&
            good;
+    good = FetchFigure(dir) && good;
     std::printf("load average %s at the end\n", LoadAverage().c_str());
     std::filesystem::remove_all(dir);
     return good ? 0 : 1;

@@ -1,10 +1,16 @@
 #include "CoastFile.h"
 #include "CoastModule.h"
+#include "CoastTile.h"
 
 bool ReadCoastFile(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
 {
     const CoastModuleApi *module = LoadCoastModule(error);
-    return module && module->read(options, coast, error);
+    if (!module || !module->read(options, coast, error))
+        return false;
+    if (!options.bbox || KeepTile(coast, options, error))
+        return true;
+    coast = CoastGeometry{};
+    return false;
 }
 
 bool WriteCoastFile(const CoastExport &data, std::string &error)

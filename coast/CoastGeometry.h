@@ -1,6 +1,8 @@
 #pragma once
 #include "CoastCoordinates.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,11 @@ struct CoastGeometry
     std::string name;                    // the file's base name, for captions and exports
     std::vector<CoastChain> chains;      // become segments, in file order
     std::vector<CoastChain> shelterOnly; // block rays but make no segment
-    int skippedFeatures = 0;             // neither line nor polygon, or not repairable
-    std::string skippedReason;           // one line naming why, empty when none skipped
+    // A tile (--bbox) of a larger file: the whole file's number of each chain's first segment,
+    // and the whole file's plane centre. Empty: the segments count from 0 in order, and the
+    // plane is centred on the chains.
+    std::vector<std::size_t> firstIds;
+    std::optional<LonLat> centre;
+    int skippedFeatures = 0;   // neither line nor polygon, or not repairable
+    std::string skippedReason; // one line naming why, empty when none skipped
 };

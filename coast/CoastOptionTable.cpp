@@ -94,8 +94,10 @@ const std::array<CoastOptionRow, 7> Table = {{
      ReadFile},
     {"layer", "NAME", "the layer to read", "the first layer with lines or polygons", "", ReadLayer},
     {"bbox", "W,S,E,N",
-     "keep only the coast inside this box, in degrees; west above east crosses 180 (shelter "
-     "still sees the coast around it)",
+     "keep only the segments whose point lies in this box, in degrees, west and south edges in, "
+     "east and north out, so that tiles side by side share none; west above east crosses 180. "
+     "Segments keep the numbers and values they have in the whole file, and shelter still sees "
+     "the coast around the box",
      "", "", ReadBbox},
     {"sea-side", "left|right",
      "which side of a line file's lines, walked as drawn, the sea lies on; polygons are land "

@@ -24,40 +24,51 @@ double BeachBearing(double azimuth)
 
 } // namespace
 
+SegmentMeasure MeasureSegment(LonLat from, LonLat to)
+{
+    const GeographicLib::GeodesicLine line =
+        Geodesic::WGS84().InverseLine(from.lat, from.lon, to.lat, to.lon);
+    SegmentMeasure measure;
+    measure.length = line.Distance();
+    if (!(measure.length > 0.0))
+        return measure;
+    line.Position(measure.length / 2, measure.point.lat, measure.point.lon, measure.azimuth);
+    measure.point.lon = Math::AngNormalize(measure.point.lon);
+    if (measure.point.lon == 180.0)
+        measure.point.lon = -180.0;
+    return measure;
+}
+
 LoadedCoast BuildLoadedCoast(const CoastGeometry &coast)
 {
-    const Geodesic &wgs84 = Geodesic::WGS84();
     LoadedCoast loaded;
     loaded.name = coast.name;
-    loaded.centre = LocalProjection::CentreOf(coast.chains);
+    loaded.centre = coast.centre ? *coast.centre : LocalProjection::CentreOf(coast.chains);
+    const bool numbered = coast.firstIds.size() == coast.chains.size();
     const LocalProjection plane(loaded.centre);
 
     std::vector<double> bearings;
     for (std::size_t c = 0; c < coast.chains.size(); ++c) {
         const std::vector<LonLat> &points = coast.chains[c].points;
+        std::size_t id = numbered ? coast.firstIds[c] : loaded.segments.size();
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             const LonLat &from = points[i];
             const LonLat &to = points[i + 1];
-            const GeographicLib::GeodesicLine line =
-                wgs84.InverseLine(from.lat, from.lon, to.lat, to.lon);
-            const double length = line.Distance();
-            if (!(length > 0.0))
+            const SegmentMeasure measure = MeasureSegment(from, to);
+            if (!(measure.length > 0.0))
                 continue;
             LoadedSegment segment;
             segment.chain = static_cast<int>(c);
+            segment.id = id++;
             segment.from = from;
             segment.to = to;
-            segment.length = length;
-            double azimuth = 0;
-            line.Position(length / 2, segment.point.lat, segment.point.lon, azimuth);
-            segment.point.lon = Math::AngNormalize(segment.point.lon);
-            if (segment.point.lon == 180.0)
-                segment.point.lon = -180.0;
+            segment.length = measure.length;
+            segment.point = measure.point;
             segment.fromXY = plane.Forward(from);
             segment.toXY = plane.Forward(to);
             segment.pointXY = plane.Forward(segment.point);
             loaded.segments.push_back(segment);
-            bearings.push_back(BeachBearing(azimuth));
+            bearings.push_back(BeachBearing(measure.azimuth));
         }
     }
     loaded.ResetTables();

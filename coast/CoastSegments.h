@@ -6,4 +6,15 @@
 // the WGS84 ellipsoid. The segment's point is the geodesic's midpoint and its beach bearing the
 // azimuth there plus 90 degrees (the sea lies on the walker's right), in (0, 360]. Vertices and
 // points are also placed in the coast's local projection, centred on the chains' extent.
+// A vertex pair measured as a segment: the geodesic's length (0 for one point, no segment), its
+// midpoint (longitude in [-180, 180)) and its azimuth there.
+struct SegmentMeasure
+{
+    double length = 0;
+    LonLat point;
+    double azimuth = 0;
+};
+SegmentMeasure MeasureSegment(LonLat from, LonLat to);
+
+// A tile's segments keep the numbers and the plane centre the geometry gives (CoastTile.h).
 LoadedCoast BuildLoadedCoast(const CoastGeometry &coast);

@@ -11,14 +11,15 @@
 
 struct LoadedSegment
 {
-    int chain = 0;     // index of the walked chain it came from
-    LonLat from;       // first vertex
-    LonLat to;         // second vertex
-    LocalXY fromXY;    // first vertex in the local projection
-    LocalXY toXY;      // second vertex in the local projection
-    LonLat point;      // the geodesic's midpoint, longitude in [-180, 180)
-    LocalXY pointXY;   // the midpoint in the local projection
-    double length = 0; // geodesic length, metres
+    int chain = 0;      // index of the walked chain it came from
+    std::size_t id = 0; // its number in the whole file (a tile's segments keep theirs)
+    LonLat from;        // first vertex
+    LonLat to;          // second vertex
+    LocalXY fromXY;     // first vertex in the local projection
+    LocalXY toXY;       // second vertex in the local projection
+    LonLat point;       // the geodesic's midpoint, longitude in [-180, 180)
+    LocalXY pointXY;    // the midpoint in the local projection
+    double length = 0;  // geodesic length, metres
 };
 
 struct LoadedCoast

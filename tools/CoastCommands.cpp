@@ -4,6 +4,7 @@
 #include "CoastRunOutput.h"
 #include "CoastSweep.h"
 #include "CoastSweepPicture.h"
+#include "CoastTile.h"
 #include "CommandCoast.h"
 #include "FileCoastLayOut.h"
 #include "NumberOption.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -38,14 +40,23 @@ QString CoastName(const CoastChoice &coast)
 CliResult RunCoastTable(const CoastChoice &coast, double direction, double height,
                         const ChartViewChoice &view, std::ostream &out)
 {
-    CommandCoast prepared(coast);
+    // On a tile, the whole file's rows of its segments: level and colour against the largest
+    // height of the whole coast, and x,y in the window of the whole file. The table is one
+    // direction, little work beside the commands one cuts a coast into tiles for.
+    CoastChoice whole = coast;
+    whole.options.read.bbox.reset();
+    CommandCoast prepared(whole);
     if (!prepared.loaded)
         return prepared.failure;
+    const std::optional<std::array<double, 4>> &tile = coast.options.read.bbox;
+    if (tile && std::none_of(prepared.run.coast.segments.begin(), prepared.run.coast.segments.end(),
+                             [&tile](const LoadedSegment &s) { return TileHolds(*tile, s.point); }))
+        return CliFailure(ExitBadUsage, EmptyTileError(*tile, coast.path));
     // Where the window draws each segment's point, so a row can be found on its picture.
     const ChartedCoast charted = ChartedFileCoast(prepared.run.coast);
     const ChartLayout chart =
         FileCoastLayOut(prepared.run.coast, view.box)(charted, WindowChartArea(true, view.size));
-    WriteCoastTable(prepared.run, direction, height, out, chart.points);
+    WriteCoastTable(prepared.run, direction, height, out, chart.points, tile);
     return TableWritten(out);
 }
 

@@ -114,7 +114,7 @@ void WriteExposureTable(const CoastRun &run, const CoastExposure &exposure, std:
     out << "segment,lon,lat,bearing,share_above,mean_height,power,best_direction,records\n";
     for (std::size_t i = 0; i < coast.size(); ++i) {
         const SegmentExposure &e = exposure.segments[i];
-        out << i << ',' << ShortestText(coast.segments[i].point.lon) << ','
+        out << coast.segments[i].id << ',' << ShortestText(coast.segments[i].point.lon) << ','
             << ShortestText(coast.segments[i].point.lat) << ','
             << ShortestText(coast.beachBearings[i]) << ',' << ShortestText(e.shareAbove) << ','
             << ShortestText(e.meanHeight) << ',' << ShortestText(e.power) << ','
@@ -158,7 +158,7 @@ CoastExport ExposureExport(const CoastRun &run, const CoastExposure &exposure,
         feature.to = {s.to.lon, s.to.lat};
         feature.colour = RatioColour(1.0, e.shareAbove);
         feature.fields = {
-            {"segment", static_cast<std::int64_t>(i)},
+            {"segment", static_cast<std::int64_t>(s.id)},
             {"lon", s.point.lon},
             {"lat", s.point.lat},
             {"bearing", coast.beachBearings[i]},

@@ -32,7 +32,7 @@ std::string FetchRows(const CoastRun &run, std::size_t segment,
                       const std::vector<double> &directions)
 {
     const LoadedCoast &coast = run.coast;
-    const std::string where = std::to_string(segment) + ',' +
+    const std::string where = std::to_string(coast.segments[segment].id) + ',' +
                               ShortestText(coast.segments[segment].point.lon) + ',' +
                               ShortestText(coast.segments[segment].point.lat) + ',' +
                               ShortestText(coast.beachBearings[segment]) + ',';
@@ -130,7 +130,7 @@ CoastExport FetchRaysExport(const CoastRun &run, double step, const ShelterSetti
                     ray.from = {from.lon, from.lat};
                     ray.to = {lon, lat};
                     ray.fields = {
-                        {"segment", static_cast<std::int64_t>(i)},
+                        {"segment", static_cast<std::int64_t>(coast.segments[i].id)},
                         {"lon", from.lon},
                         {"lat", from.lat},
                         {"bearing", coast.beachBearings[i]},

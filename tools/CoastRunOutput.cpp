@@ -1,6 +1,7 @@
 #include "CoastRunOutput.h"
 
 #include "CoastSegments.h"
+#include "CoastTile.h"
 #include "HeightColour.h"
 #include "ShortestText.h"
 
@@ -28,7 +29,8 @@ void Report(const ProgressReport &progress, const char *what, std::size_t done, 
 } // namespace
 
 void WriteCoastTable(CoastRun &run, double direction, double height, std::ostream &out,
-                     std::span<const CoastPoint> chartPoints)
+                     std::span<const CoastPoint> chartPoints,
+                     const std::optional<std::array<double, 4>> &tile)
 {
     run.Evaluate(direction, height);
     const LoadedCoast &coast = run.coast;
@@ -36,8 +38,10 @@ void WriteCoastTable(CoastRun &run, double direction, double height, std::ostrea
     out << "segment,lon,lat,bearing,offset,height,level,colour,sheltered"
         << (withChart ? ",x,y\n" : "\n");
     for (std::size_t i = 0; i < coast.size(); ++i) {
+        if (tile && !TileHolds(*tile, coast.segments[i].point))
+            continue;
         const double shore = coast.shoreHeights[i];
-        out << i << ',' << ShortestText(coast.segments[i].point.lon) << ','
+        out << coast.segments[i].id << ',' << ShortestText(coast.segments[i].point.lon) << ','
             << ShortestText(coast.segments[i].point.lat) << ','
             << ShortestText(coast.beachBearings[i]) << ',' << ShortestText(coast.bearingOffsets[i])
             << ',' << ShortestText(shore) << ',' << RatioLevel(coast.maxShoreHeight, shore) << ','
@@ -70,7 +74,7 @@ void WriteSwellWindows(const CoastRun &run, const std::vector<OpenDirections> &w
     const LoadedCoast &coast = run.coast;
     out << "segment,lon,lat,bearing,open\n";
     for (std::size_t i = 0; i < coast.size(); ++i)
-        out << i << ',' << ShortestText(coast.segments[i].point.lon) << ','
+        out << coast.segments[i].id << ',' << ShortestText(coast.segments[i].point.lon) << ','
             << ShortestText(coast.segments[i].point.lat) << ','
             << ShortestText(coast.beachBearings[i]) << ',' << OpenRangesText(windows[i]) << '\n';
 }
@@ -110,7 +114,7 @@ CoastExport CoastExportOf(CoastRun &run, double direction, double height,
         feature.to = s.to;
         feature.colour = colour;
         feature.fields = {
-            {"segment", static_cast<std::int64_t>(i)},
+            {"segment", static_cast<std::int64_t>(s.id)},
             {"lon", s.point.lon},
             {"lat", s.point.lat},
             {"bearing", coast.beachBearings[i]},

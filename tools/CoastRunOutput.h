@@ -4,6 +4,8 @@
 #include "ShelterSettings.h"
 #include "SwellWindows.h"
 
+#include <array>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -11,8 +13,10 @@
 
 // One CSV row per segment: segment,lon,lat,bearing,offset,height,level,colour,sheltered, and x,y
 // when chartPoints holds a point for every segment (where the window draws it, client pixels).
+// With a tile (a --bbox as TileHolds takes it), only the rows of the segments it holds.
 void WriteCoastTable(CoastRun &run, double direction, double height, std::ostream &out,
-                     std::span<const CoastPoint> chartPoints = {});
+                     std::span<const CoastPoint> chartPoints = {},
+                     const std::optional<std::array<double, 4>> &tile = {});
 
 // Every segment's swell window: segment,lon,lat,bearing,open.
 std::vector<OpenDirections> SwellWindowsOf(CoastRun &run, const ProgressReport &progress = {});

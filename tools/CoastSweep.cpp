@@ -28,8 +28,8 @@ void SweepCoast(CoastRun &run, double seaWaveHeight,
 void WriteCoastSweepHeader(const LoadedCoast &coast, std::ostream &out)
 {
     out << "direction,max";
-    for (std::size_t i = 0; i < coast.size(); ++i)
-        out << ",s" << i;
+    for (const LoadedSegment &segment : coast.segments)
+        out << ",s" << segment.id;
     out << '\n';
 }
 

@@ -1,10 +1,13 @@
 #include "ExposureCommand.h"
 
+#include "ChartViewOptions.h"
 #include "ClimateFile.h"
 #include "ClimateText.h"
 #include "CoastExposure.h"
+#include "CoastMapPicture.h"
 #include "CommandCoast.h"
 #include "NumberOption.h"
+#include "ProgressLine.h"
 #include "ThreadsOption.h"
 
 #include <QFile>
@@ -18,8 +21,9 @@ struct ExposureOptions
 {
     CoastChoice coast;
     QString climate;
-    double above = 0.5; // in the climate's height unit
-    QString output;     // a GIS file; empty: CSV on standard output
+    double above = 0.5;   // in the climate's height unit
+    QString output;       // a GIS file or a picture; empty: CSV on standard output
+    ChartViewChoice view; // the picture's size and view
     int threads = AllCores();
 };
 
@@ -52,15 +56,38 @@ CliOptions ExposureOptionList(ExposureOptions &options)
                                   {0, 1000}, options.above),
                      FileOption("output", "OUT",
                                 "write the segments as lines to OUT (.gpkg, .geojson, .kml or "
-                                ".shp) instead of CSV to standard output",
+                                ".shp) instead of CSV to standard output, or draw the coast in "
+                                "a picture (.png, .jpg or .jpeg), each segment in the colour "
+                                "ramp's colour at its share_above",
                                 options.output),
                      ThreadsOption(options.threads),
                  });
+    Append(list, ChartViewOptionList(options.view));
     return list;
+}
+
+// The coast with each segment in the ramp's colour at its share_above.
+CliResult DrawExposure(const ExposureOptions &options, const CommandCoast &prepared,
+                       const CoastExposure &exposure)
+{
+    CoastMap map;
+    for (const SegmentExposure &segment : exposure.segments)
+        map.shares.push_back(segment.shareAbove);
+    const HeldInterrupts held;
+    std::string error;
+    if (!SaveCoastMap(prepared.run.coast, map, options.view.size.width, options.view.size.height,
+                      options.view.box, QFile::encodeName(options.output).toStdString(), error))
+        return CliFailure(ExitBadUsage, error);
+    return {};
 }
 
 CliResult RunExposure(const ExposureOptions &options, std::ostream &out)
 {
+    const bool picture =
+        !options.output.isEmpty() && NamesPicture(QFile::encodeName(options.output).toStdString());
+    if (!picture && !options.view.firstOption.empty())
+        return CliFailure(ExitBadUsage, "--" + options.view.firstOption +
+                                            ": only with an --output picture (.png, .jpg, .jpeg)");
     // The climate first: a bad one is refused before the coast's longer work.
     WaveClimate climate;
     std::string error;
@@ -79,6 +106,8 @@ CliResult RunExposure(const ExposureOptions &options, std::ostream &out)
         WriteExposureTable(prepared.run, exposure, out);
         return TableWritten(out);
     }
+    if (picture)
+        return DrawExposure(options, prepared, exposure);
     const CoastExport data = ExposureExport(
         prepared.run, exposure, climate, QFileInfo(options.climate).fileName().toStdString(),
         options.above, QFile::encodeName(options.output).toStdString());
@@ -95,7 +124,9 @@ const CliCommandLine<ExposureOptions> ExposureCommandLine{
         "height is at least --above), mean_height, power (the time-weighted mean of height "
         "squared times period, or of height squared where the climate has no period), "
         "best_direction (the direction bringing the most power) and records. A beach facing "
-        "away gets no wave. Heights are in the climate's unit (metres from a buoy).",
+        "away gets no wave. Heights are in the climate's unit (metres from a buoy). With --output, "
+        "the segments as lines in a GIS file, or the coast in a picture of --size, north up, "
+        "coloured by share_above.",
     .options = ExposureOptionList,
     .work = RunExposure,
 };

@@ -1,6 +1,5 @@
 #include "CoastReader.h"
 #include "BoundingBox.h"
-#include "BoxCut.h"
 #include "ChainTidy.h"
 #include "GdalSession.h"
 #include "GeoJsonBound.h"
@@ -192,29 +191,10 @@ bool CheckBox(std::array<double, 4> &b, std::string &error)
     return true;
 }
 
-// Keeps the coast inside the box; the coast outside it but within reach only shelters.
-bool CutToBox(const CoastReadOptions &options, const std::array<double, 4> &normalBox,
-              CoastGeometry &coast, std::string &error)
-{
-    const GeoBox box{normalBox[0], normalBox[1], normalBox[2], normalBox[3]};
-    const GeoBox reach = GrowBox(box, std::max(0.0, options.reachKm));
-    std::vector<CoastChain> inside, outside, discarded;
-    for (const CoastChain &chain : coast.chains)
-        CutByBox(chain, box, inside, outside);
-    for (const CoastChain &chain : outside)
-        CutByBox(chain, reach, coast.shelterOnly, discarded);
-    if (inside.empty()) {
-        error = BoxArgument(*options.bbox) + ": holds no coast of " + options.path;
-        return false;
-    }
-    coast.chains = std::move(inside);
-    return true;
-}
-
 bool ReadInto(const CoastReadOptions &options, CoastGeometry &coast, std::string &error)
 {
     std::array<double, 4> box{};
-    if (options.bbox && !CheckBox(box = *options.bbox, error))
+    if (options.bbox && !CheckBox(box = *options.bbox, error)) // refused before the long read
         return false;
     if (!CheckFile(options.path, error))
         return false;
@@ -272,7 +252,8 @@ bool ReadInto(const CoastReadOptions &options, CoastGeometry &coast, std::string
     coast.skippedFeatures = int(result.skipped());
     coast.skippedReason = result.skippedReason();
     coast.name = std::filesystem::path(options.path).filename().string();
-    return !options.bbox || CutToBox(options, box, coast, error);
+    // The box itself is kept by the caller (KeepTile), which knows how segments are measured.
+    return true;
 }
 
 } // namespace

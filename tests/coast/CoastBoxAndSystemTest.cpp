@@ -1,4 +1,5 @@
 #include "CoastFile.h"
+#include "CoastSegments.h"
 #include "CoastTestFiles.h"
 
 #include <QFile>
@@ -66,25 +67,25 @@ void CoastBoxAndSystemTest::boxAcross180()
     QVERIFY2(ReadCoastFile(options, cut, error), error.c_str());
     QVERIFY(!cut.chains.empty());
 
-    std::size_t cutPoints = 0;
+    // Each step's middle lies in the box, and the tile holds every step of the whole coast whose
+    // middle does.
+    std::size_t kept = 0;
     for (const CoastChain &chain : cut.chains)
-        for (const LonLat &p : chain.points) {
-            QVERIFY2(InBox(p, box, 1e-9), qPrintable(QString::number(p.lon, 'g', 12)));
-            ++cutPoints;
+        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i) {
+            const LonLat middle = MeasureSegment(chain.points[i], chain.points[i + 1]).point;
+            QVERIFY2(InBox(middle, box), qPrintable(QString::number(middle.lon, 'g', 12)));
+            ++kept;
         }
-
-    // Every vertex of the whole coast inside the box is kept; the land beyond both edges
-    // still shelters.
     CoastReadOptions wholeOptions;
     wholeOptions.path = options.path;
     CoastGeometry whole;
     QVERIFY2(ReadCoastFile(wholeOptions, whole, error), error.c_str());
     std::size_t inside = 0;
     for (const CoastChain &chain : whole.chains)
-        for (std::size_t i = 0; i + (chain.closed ? 1 : 0) < chain.points.size(); ++i)
-            inside += InBox(chain.points[i], box) ? 1 : 0;
+        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i)
+            inside += InBox(MeasureSegment(chain.points[i], chain.points[i + 1]).point, box);
     QVERIFY(inside > 20);
-    QVERIFY2(cutPoints >= inside, qPrintable(QString("%1 of %2").arg(cutPoints).arg(inside)));
+    QCOMPARE(kept, inside);
 
     bool shelterWest = false, shelterEast = false;
     for (const CoastChain &chain : cut.shelterOnly)

@@ -450,11 +450,14 @@ static bool Inside(LonLat p, const std::array<double, 4> &box)
     return p.lon >= box[0] && p.lon <= box[2] && p.lat >= box[1] && p.lat <= box[3];
 }
 
-static bool OnEdge(LonLat p, const std::array<double, 4> &box)
+// Whether a -> b is a step of one of the chains, as the file has it.
+static bool StepOf(const std::vector<CoastChain> &chains, LonLat a, LonLat b)
 {
-    const double e = 1e-12;
-    return std::fabs(p.lon - box[0]) < e || std::fabs(p.lon - box[2]) < e ||
-           std::fabs(p.lat - box[1]) < e || std::fabs(p.lat - box[3]) < e;
+    for (const CoastChain &chain : chains)
+        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i)
+            if (chain.points[i] == a && chain.points[i + 1] == b)
+                return true;
+    return false;
 }
 
 void CoastReadTest::bboxKeepsTheCoastInsideAndSheltersWithTheRest()
@@ -468,29 +471,44 @@ void CoastReadTest::bboxKeepsTheCoastInsideAndSheltersWithTheRest()
     std::string error;
     QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
     QVERIFY(!coast.chains.empty());
+    const CoastGeometry whole = read(TestCoast("half-moon-bay.geojson"));
+    std::size_t kept = 0;
     for (const CoastChain &chain : coast.chains) {
         QVERIFY(!chain.closed);
-        for (const LonLat &p : chain.points)
-            QVERIFY(Inside(p, box));
-        // Every piece that does not end where the file's line ends was cut at the box's edge.
-        QVERIFY(OnEdge(chain.points.front(), box) || OnEdge(chain.points.back(), box));
+        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i) {
+            const LonLat a = chain.points[i], b = chain.points[i + 1];
+            // The file's own steps, never cut, each with its middle in the box.
+            QVERIFY(StepOf(whole.chains, a, b));
+            QVERIFY(Inside(MeasureSegment(a, b).point, box));
+            ++kept;
+        }
     }
+    // It misses none of the file's steps whose middle lies in the box.
+    std::size_t inside = 0;
+    for (const CoastChain &chain : whole.chains)
+        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i)
+            inside += Inside(MeasureSegment(chain.points[i], chain.points[i + 1]).point, box);
+    QCOMPARE(kept, inside);
+    // The whole file's numbering and plane go with the tile.
+    QCOMPARE(coast.firstIds.size(), coast.chains.size());
+    QVERIFY(coast.firstIds.front() > 0);
+    QVERIFY(coast.centre.has_value());
     // Pillar Point, west of the box, shelters the bay: it is handed on as shelter only.
     bool pillarPoint = false;
     for (const CoastChain &chain : coast.shelterOnly)
-        for (const LonLat &p : chain.points) {
-            QVERIFY(!Inside(p, box) || OnEdge(p, box));
-            pillarPoint |= p.lon < -122.497 && p.lat > 37.49 && p.lat < 37.50;
+        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i) {
+            const LonLat a = chain.points[i], b = chain.points[i + 1];
+            QVERIFY(StepOf(whole.chains, a, b));
+            QVERIFY(!Inside(MeasureSegment(a, b).point, box));
+            pillarPoint |= a.lon < -122.497 && a.lat > 37.49 && a.lat < 37.50;
         }
     QVERIFY(pillarPoint);
-    // The same coast without a box has more points than the cut one.
-    const CoastGeometry whole = read(TestCoast("half-moon-bay.geojson"));
     QVERIFY(whole.chains[0].points.size() > coast.chains[0].points.size());
 }
 
 void CoastReadTest::bboxCutsAnIslandWithoutTracingTheBoxEdge()
 {
-    // The eastern half of Rottnest: its ring is cut open where it leaves the box.
+    // The eastern half of Rottnest: its ring is opened where it leaves the box.
     const std::array<double, 4> box{115.50, -32.1, 115.6, -31.9};
     CoastReadOptions options;
     options.path = TestCoast("rottnest.geojson");
@@ -498,17 +516,20 @@ void CoastReadTest::bboxCutsAnIslandWithoutTracingTheBoxEdge()
     CoastGeometry coast;
     std::string error;
     QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
-    bool cutOpen = false;
+    int endsAtTheEdge = 0;
     for (const CoastChain &chain : coast.chains) {
-        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i) {
-            QVERIFY(Inside(chain.points[i], box));
-            // No step runs along the box's western edge: that is not coast.
-            QVERIFY(!(chain.points[i].lon == box[0] && chain.points[i + 1].lon == box[0]));
-        }
-        cutOpen |= !chain.closed && chain.points.front().lon == box[0] &&
-                   chain.points.back().lon == box[0];
+        for (std::size_t i = 0; i + 1 < chain.points.size(); ++i)
+            QVERIFY(Inside(MeasureSegment(chain.points[i], chain.points[i + 1]).point, box));
+        // No point on the box's western edge was made: the ends are the ring's own points.
+        for (const LonLat &p : chain.points)
+            QVERIFY(p.lon != box[0]);
+        if (chain.closed) // an islet wholly in the box
+            continue;
+        for (const LonLat &end : {chain.points.front(), chain.points.back()})
+            endsAtTheEdge += std::fabs(end.lon - box[0]) < 0.005;
     }
-    QVERIFY(cutOpen);
+    // Where the ring leaves the box and comes back.
+    QVERIFY(endsAtTheEdge >= 2);
     QVERIFY(!coast.shelterOnly.empty());
 }
 
@@ -522,13 +543,24 @@ void CoastReadTest::bboxReachBoundsTheSheltering()
     CoastGeometry coast;
     std::string error;
     QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
-    // Within a kilometre of the box: about 0.009 degree of latitude, 0.0114 of longitude here.
+    // Within a kilometre of the box, about 0.009 degree of latitude and 0.0114 of longitude here,
+    // and the steps that reach into it, short on this coast.
     for (const CoastChain &chain : coast.shelterOnly)
         for (const LonLat &p : chain.points) {
-            QVERIFY(p.lat <= box[3] + 0.0095 && p.lat >= box[1] - 0.0095);
-            QVERIFY(p.lon >= box[0] - 0.012 && p.lon <= box[2] + 0.012);
+            QVERIFY(p.lat <= box[3] + 0.03 && p.lat >= box[1] - 0.03);
+            QVERIFY(p.lon >= box[0] - 0.035 && p.lon <= box[2] + 0.035);
         }
     QVERIFY(!coast.shelterOnly.empty());
+    // Fetch far away takes in more of the coast: the reach bounds it.
+    options.reachKm = 20;
+    CoastGeometry wider;
+    QVERIFY2(ReadCoastFile(options, wider, error), error.c_str());
+    std::size_t near = 0, far = 0;
+    for (const CoastChain &chain : coast.shelterOnly)
+        near += chain.points.size();
+    for (const CoastChain &chain : wider.shelterOnly)
+        far += chain.points.size();
+    QVERIFY2(far > near + 20, qPrintable(QString("%1 against %2").arg(far).arg(near)));
 }
 
 void CoastReadTest::progressRunsToTheEnd()

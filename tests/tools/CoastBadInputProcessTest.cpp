@@ -135,6 +135,27 @@ void CoastBadInputProcessTest::refusedWithOneLine_data()
         << "coast.geojson" << Shore
         << QStringList{"export", "--coast", "{coast}", "--output", "{dir}/out.xyz"} << "out.xyz"
         << "";
+    const QString climate = QStringLiteral(SWELL_TEST_DATA "/climate/table.csv");
+    QTest::newRow("fetch to an unknown extension")
+        << "coast.geojson" << Shore
+        << QStringList{"fetch", "--coast", "{coast}", "--output", "{dir}/rays.xyz"} << "rays.xyz"
+        << "unknown export format";
+    QTest::newRow("exposure to an unknown extension")
+        << "coast.geojson" << Shore
+        << QStringList{"exposure", "--coast",  "{coast}",      "--climate",
+                       climate,    "--output", "{dir}/map.bmp"}
+        << "map.bmp"
+        << "unknown export format";
+    QTest::newRow("fetch picture size without a picture")
+        << "coast.geojson" << Shore
+        << QStringList{"fetch", "--coast", "{coast}", "--size", "400x300"} << "--size"
+        << "only with an --output picture";
+    QTest::newRow("exposure view into a GIS file")
+        << "coast.geojson" << Shore
+        << QStringList{"exposure", "--coast",       "{coast}",  "--climate",   climate,
+                       "--view",   "0,0,0.02,0.02", "--output", "{dir}/x.gpkg"}
+        << "--view"
+        << "only with an --output picture";
     QTest::newRow("export without an output")
         << "coast.geojson" << Shore << QStringList{"export", "--coast", "{coast}"} << "--output"
         << "";
@@ -201,6 +222,14 @@ void CoastBadInputProcessTest::goodRunsWriteOnlyTheirOutput_data()
                            << "direction,max,s0,s1,s2,";
     QTest::newRow("sweep picture")
         << (QStringList{"sweep", "--output", "sweep.png"} + coast) << "sweep.png";
+    QTest::newRow("fetch picture")
+        << (QStringList{"fetch", "--step", "30", "--output", "rays.png"} + coast) << "rays.png";
+    QTest::newRow("exposure picture")
+        << (QStringList{"exposure", "--climate",
+                        QStringLiteral(SWELL_TEST_DATA "/climate/table.csv"), "--output",
+                        "map.jpg"} +
+            coast)
+        << "map.jpg";
     QTest::newRow("export GeoPackage")
         << (QStringList{"export", "--output", "out.gpkg"} + coast) << "out.gpkg";
     QTest::newRow("export KML") << (QStringList{"export", "--output", "out.kml"} + coast)

@@ -73,6 +73,12 @@ QRegion MontereySweepCellsAndLegendBar(QSize)
     return QRegion(picture.GridRect()) + QRegion(picture.LegendRect());
 }
 
+// A map of exposure or fetch: all of it but the scale bar's strip at its foot, with its label.
+QRegion MapWithoutScaleBarLabel(QSize size)
+{
+    return QRegion(0, 0, size.width(), size.height() - ScaleBarStrip);
+}
+
 struct ReadmePicture
 {
     const char *file;             // in docs/
@@ -98,6 +104,15 @@ const ReadmePicture Pictures[] = {
      {"render", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson", "--size",
       "1280x800", "--direction", "300", "--height", "30", "--plot"},
      CoastWindowSurfaceWithoutText},
+    {"coast-exposure.png",
+     {"exposure", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson",
+      "--climate", SWELLCHART_DOCS "/../tests/data/climate/table.csv", "--above", "0.3", "--size",
+      "640x480"},
+     MapWithoutScaleBarLabel},
+    {"coast-fetch-rays.png",
+     {"fetch", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson", "--bbox",
+      "-122,36.55,-121.88,36.65", "--max-fetch", "15", "--step", "10", "--size", "640x480"},
+     MapWithoutScaleBarLabel},
 };
 
 // What scripts/make-readme-pictures runs the tool in: no display, no style or theme of the
