@@ -56,7 +56,7 @@ ChartedCoast ChartedFileCoast(const LoadedCoast &loaded)
     coast.oneScale = local;
     for (const LoadedSegment &segment : loaded.segments) {
         const MapSegment onMap = local ? MapSegment{segment.fromXY, segment.toXY, segment.pointXY}
-                                       : OnWorldMap(coast.map.centralLongitude, segment);
+                                       : SegmentOnWorldMap(coast.map.centralLongitude, segment);
         coast.from.push_back(onMap.from);
         coast.to.push_back(onMap.to);
         coast.points.push_back(onMap.point);

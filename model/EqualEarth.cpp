@@ -1,5 +1,6 @@
 #include "EqualEarth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,6 +40,9 @@ LocalXY EqualEarthForward(double lonFromCentre, double lat)
 LonLat EqualEarthInverse(const LocalXY &point)
 {
     const double y = point.y / AuthalicRadius;
+    const double poleTheta = std::asin(M);
+    if (!(std::fabs(y) <= Y(poleTheta)))
+        return {std::nan(""), std::nan("")}; // above or below the map
     // Newton's method from the straight line through the origin: Y is smooth and nearly linear.
     double theta = y / A1;
     for (int i = 0; i < 12; ++i) {
@@ -47,6 +51,9 @@ LonLat EqualEarthInverse(const LocalXY &point)
         if (std::fabs(step) < 1e-15)
             break;
     }
+    theta = std::clamp(theta, -poleTheta, poleTheta);
     const double lambda = point.x / AuthalicRadius * M * Slope(theta) / std::cos(theta);
+    if (!(std::fabs(lambda) <= std::numbers::pi * (1 + 1e-12)))
+        return {std::nan(""), std::nan("")}; // beside the map
     return {lambda / Degree, std::asin(std::sin(theta) / M) / Degree};
 }

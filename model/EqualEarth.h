@@ -13,5 +13,5 @@ inline constexpr double AuthalicRadius = 6371007.1809;
 LocalXY EqualEarthForward(double lonFromCentre, double lat);
 
 // The point of the map back on the Earth: its longitude from the central meridian and its
-// latitude, degrees. Only points on the map (inside its outline) have one.
+// latitude, degrees; not a number for a point outside the map's outline.
 LonLat EqualEarthInverse(const LocalXY &point);

@@ -100,7 +100,7 @@ LocalXY OnWorldMap(double centralLongitude, const LonLat &where)
     return EqualEarthForward(LongitudeStep(centralLongitude, where.lon), where.lat);
 }
 
-MapSegment OnWorldMap(double centralLongitude, const LoadedSegment &segment)
+MapSegment SegmentOnWorldMap(double centralLongitude, const LoadedSegment &segment)
 {
     const double from = LongitudeStep(centralLongitude, segment.from.lon);
     return {

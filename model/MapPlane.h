@@ -43,4 +43,4 @@ struct MapSegment
     LocalXY to;
     LocalXY point;
 };
-MapSegment OnWorldMap(double centralLongitude, const LoadedSegment &segment);
+MapSegment SegmentOnWorldMap(double centralLongitude, const LoadedSegment &segment);
