@@ -1,6 +1,7 @@
 // The whole world's coast on its world map, through the real swellchart-cli: `render --coast`
 // (the window offscreen, the coast drawn and coloured) against `table --coast` of the same file
-// (read, shelter, heights and each segment's pixel, nothing drawn), as a ratio of wall-clock time.
+// (read, shelter, heights and each segment's pixel, nothing drawn), as ratios of wall-clock time
+// and of CPU time; on a machine busy with other work only the second holds.
 // The goal is at most 1.5: drawing a world of segments costs no more than half of what reading
 // and working it out does. GSHHG at high resolution, some 1.9 million points, cut by gmt as the
 // bench runs; intermediate resolution where the high one is not installed.
@@ -110,9 +111,10 @@ int main()
         }
     const ProgramRun t = Median(tables), r = Median(renders);
     std::printf("table --coast %.2f s (CPU %.2f s), render --coast %.2f s (CPU %.2f s): render / "
-                "table %.2fx (goal <= 1.5x); load average %s at the end\n",
+                "table %.2fx wall clock, %.2fx CPU time (goal <= 1.5x); load average %s at the "
+                "end\n",
                 t.seconds, t.cpuSeconds, r.seconds, r.cpuSeconds, r.seconds / t.seconds,
-                LoadAverage().c_str());
+                r.cpuSeconds / t.cpuSeconds, LoadAverage().c_str());
     std::filesystem::remove_all(dir);
     return 0;
 }

@@ -39,7 +39,7 @@ std::optional<double> MiddleOfWidestGap(const LoadedCoast &coast)
 {
     // Each segment's longitudes from west to east, split where they pass 180.
     std::vector<std::pair<double, double>> spans;
-    spans.reserve(coast.size() + 16);
+    spans.reserve(coast.size());
     for (const LoadedSegment &segment : coast.segments) {
         const double step = LongitudeStep(segment.from.lon, segment.to.lon);
         const double west = Wrapped(step >= 0 ? segment.from.lon : segment.to.lon);
