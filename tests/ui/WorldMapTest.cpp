@@ -2,7 +2,6 @@
 // the world on the Equal Earth map, whole across 180 degrees where the coast leaves room for the
 // seam, filling the chart, with no scale bar, and no line drawn across the map at the seam.
 #include "BoundingBoxText.h"
-#include "BoxOutline.h"
 #include "ChartLayout.h"
 #include "CoastRun.h"
 #include "EqualEarth.h"
