@@ -43,7 +43,7 @@ std::optional<CoastPoint> FindHub(const ChartLayout &chart)
 
 void PlaceScaleBar(ChartLayout &chart)
 {
-    if (!chart.coast->inMetres)
+    if (!chart.coast->oneScale)
         return;
     const PixelBox &area = chart.area;
     const int widest = (area.right - area.left - 2 * ChartMargin) / 2;

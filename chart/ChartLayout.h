@@ -9,7 +9,7 @@
 
 // A coast as the chart shows it through a view: each segment's ends and point in client pixels,
 // the compass hub where the arrow touches no coast, and the scale bar at the chart area's foot
-// for a coast measured in metres.
+// for a coast whose chart has one scale (none on the built-in coast or a world map).
 struct ChartLayout
 {
     const ChartedCoast *coast = nullptr;

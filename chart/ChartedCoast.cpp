@@ -29,7 +29,7 @@ ChartedCoast BuiltInChartedCoast()
 {
     ChartedCoast coast;
     coast.name = "the built-in coast";
-    coast.inMetres = false;
+    coast.oneScale = false;
     for (int i = 0; i < SegmentCount; ++i) {
         coast.from.push_back(OnChart(BeachPoints[i]));
         coast.to.push_back(OnChart(BeachPoints[i + 1]));
@@ -51,11 +51,16 @@ ChartedCoast ChartedFileCoast(const LoadedCoast &loaded)
     coast.points.reserve(n);
     coast.landward.reserve(n);
     coast.positions.reserve(n);
+    coast.map = ChooseMapPlane(loaded);
+    const bool local = coast.map.kind == MapPlane::Kind::Local;
+    coast.oneScale = local;
     for (const LoadedSegment &segment : loaded.segments) {
-        coast.from.push_back(segment.fromXY);
-        coast.to.push_back(segment.toXY);
-        coast.points.push_back(segment.pointXY);
-        coast.landward.push_back(LeftOf(segment.fromXY, segment.toXY));
+        const MapSegment onMap = local ? MapSegment{segment.fromXY, segment.toXY, segment.pointXY}
+                                       : SegmentOnWorldMap(coast.map.centralLongitude, segment);
+        coast.from.push_back(onMap.from);
+        coast.to.push_back(onMap.to);
+        coast.points.push_back(onMap.point);
+        coast.landward.push_back(LeftOf(onMap.from, onMap.to));
         coast.positions.push_back(segment.point);
     }
     coast.tables = [&loaded] {

@@ -2,6 +2,7 @@
 #include "CoastCoordinates.h"
 #include "CoastModel.h"
 #include "LoadedCoast.h"
+#include "MapPlane.h"
 
 #include <cstddef>
 #include <functional>
@@ -19,8 +20,9 @@ struct ShoreTables
 };
 
 // A coast as the chart draws it, whichever coast it is: each segment's ends and point in the
-// coast's plane, the way its land lies, and the tables its evaluation fills, read where the coast
-// keeps them each time the chart colours the coast or a hint tells of a segment.
+// coast's plane (for a coast read from a file, the plane of its map), the way its land lies, and
+// the tables its evaluation fills, read where the coast keeps them each time the chart colours
+// the coast or a hint tells of a segment.
 struct ChartedCoast
 {
     std::string name; // as the chart's description names it
@@ -28,7 +30,8 @@ struct ChartedCoast
     std::vector<LocalXY> to;
     std::vector<LocalXY> points;   // the segment's point, where the hint reads it
     std::vector<LocalXY> landward; // a unit direction from the water's edge to the land
-    bool inMetres = true;          // a scale bar tells the chart's scale
+    bool oneScale = true;          // one scale holds across the chart: a scale bar tells it
+    MapPlane map;                  // the plane's map, for a coast on the Earth
     std::vector<LonLat> positions; // each point on the Earth; empty for a coast on no map
 
     std::function<ShoreTables()> tables;
@@ -43,7 +46,7 @@ struct ChartedCoast
 // and its heights coloured as whole numbers.
 ChartedCoast BuiltInChartedCoast();
 
-// A coast read from a file: its local plane in metres, the land on the left of each segment as
-// it is walked, its heights coloured at their real ratio to the largest. The coast must outlive
-// what is made of it.
+// A coast read from a file: on the map its extent chooses (ChooseMapPlane), in metres, the land on
+// the left of each segment as it is walked, its heights coloured at their real ratio to the
+// largest. The coast must outlive what is made of it.
 ChartedCoast ChartedFileCoast(const LoadedCoast &coast);

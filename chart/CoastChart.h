@@ -13,7 +13,7 @@ extern TCanvas *ChartCanvas;
 extern const ChartLayout *ShownChart;
 
 // The plain coastline: the water's edge, the beach line, markers at every segment's point and
-// vertex, and the scale bar of a coast measured in metres.
+// vertex, and the scale bar where one scale holds across the chart.
 void PlotBeachAngles();
 
 // Rubs out the arrow drawn last, draws the arrow for SwellAngle at the hub and remembers its

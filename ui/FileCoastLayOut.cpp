@@ -9,8 +9,9 @@ CoastLayOut FileCoastLayOut(const LoadedCoast &coast,
 {
     if (!box)
         return FitCoast;
-    return [outline = BoxOutline(coast.centre, *box)](const ChartedCoast &charted,
-                                                      PixelBox chartArea) {
+    // The box on the map the coast is charted on (ChartedFileCoast chooses the same).
+    return [outline = BoxOutline(ChooseMapPlane(coast), *box)](const ChartedCoast &charted,
+                                                               PixelBox chartArea) {
         return LayOutShowing(charted, outline, chartArea);
     };
 }

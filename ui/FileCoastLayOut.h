@@ -11,7 +11,8 @@ using CoastLayOut = std::function<ChartLayout(const ChartedCoast &coast, PixelBo
 
 // How the window lays out a coast read from a file: fitted whole in the chart area, or, given a
 // box of the Earth (west, south, east, north in degrees, as NormaliseBoundingBox gives it),
-// through the largest view north up that shows the box. The window and the table both take it,
-// so the table's pixels are the window's. The coast must outlive what it gives.
+// through the largest view north up that shows the box on the coast's map. The window and the
+// table both take it, so the table's pixels are the window's. The coast must outlive what it
+// gives.
 CoastLayOut FileCoastLayOut(const LoadedCoast &coast,
                             const std::optional<std::array<double, 4>> &box);

@@ -91,6 +91,12 @@ class ViewPicturesTest : public QObject
             << "half-moon-bay.geojson"
             << "845x639"
             << "-122.52,37.46,-122.47,37.51" << true;
+        QTest::newRow("the world on its world map, a large window") << "world.geojson"
+                                                                    << "1400x800"
+                                                                    << "" << false;
+        QTest::newRow("the world through a view of Europe") << "world.geojson"
+                                                            << "1280x800"
+                                                            << "-12,35,30,60" << true;
     }
     void tableAndPictureAgree()
     {
