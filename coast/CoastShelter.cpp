@@ -237,6 +237,21 @@ const std::vector<bool> &CoastShelter::BlockedToward(double azimuth)
     return blockedByAzimuth.try_emplace(key, std::move(blocked)).first->second;
 }
 
+double CoastShelter::ShareFor(std::size_t segment, double direction) const
+{
+    if (!Enabled())
+        return 0.0;
+    // Summed in the order Apply sums them.
+    double total = 0;
+    double blocked = 0.0;
+    for (const Ray &ray : Rays(direction)) {
+        total += ray.weight;
+        if (RayBlocked(segment, AzimuthKey(ray.azimuth)))
+            blocked += ray.weight;
+    }
+    return FacesAway(bearings[segment], direction) ? 1.0 : blocked / total;
+}
+
 std::size_t CoastShelter::KeptDirections() const
 {
     const std::lock_guard lock(blockedLock);

@@ -50,6 +50,10 @@ class CoastShelter
     // threads while one thread calls Apply; stops early, keeping nothing, once `stop` turns true.
     void Prepare(double azimuth, const std::atomic<bool> &stop);
 
+    // The share of segment i's swell from `direction` that land stops, bit for bit the one Apply
+    // gives it, worked out for that segment alone.
+    double ShareFor(std::size_t segment, double direction) const;
+
     // How many azimuths' answers are kept now.
     std::size_t KeptDirections() const;
 

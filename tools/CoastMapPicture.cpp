@@ -26,16 +26,20 @@ ChartedCoast SharesCoast(const LoadedCoast &coast, const std::vector<double> &sh
     return charted;
 }
 
-// The rays as a coast of their own in the coast's plane, one segment a ray, for the chart to lay
-// out and colour as it does a water's edge.
-ChartedCoast RaysCoast(const LoadedCoast &coast, const std::vector<MapRay> &rays,
-                       const std::vector<double> &shares)
+// The rays as a coast of their own on the coast's map, one segment a ray from its beach's point,
+// for the chart to lay out and colour as it does a water's edge.
+ChartedCoast RaysCoast(const LoadedCoast &coast, const ChartedCoast &shore, const MapPlane &map,
+                       const std::vector<MapRay> &rays, const std::vector<double> &shares)
 {
     const LocalProjection plane(coast.centre);
+    const auto onMap = [&](const LonLat &where) {
+        return map.kind == MapPlane::Kind::World ? OnWorldMap(map.centralLongitude, where)
+                                                 : plane.Forward(where);
+    };
     ChartedCoast charted;
     charted.name = coast.name;
     for (const MapRay &ray : rays) {
-        const LocalXY from = coast.segments[ray.segment].pointXY, to = plane.Forward(ray.end);
+        const LocalXY from = shore.points[ray.segment], to = onMap(ray.end);
         charted.from.push_back(from);
         charted.to.push_back(to);
         charted.points.push_back(from);
@@ -87,10 +91,10 @@ bool SaveCoastMap(const LoadedCoast &coast, const CoastMap &map, int width, int 
     std::transform(map.rays.begin(), map.rays.end(), rayShares.begin(),
                    [](const MapRay &ray) { return ray.share; });
     const ChartedCoast shore = SharesCoast(coast, map.shares);
-    const ChartedCoast rays = RaysCoast(coast, map.rays, rayShares);
+    const MapPlane plane = ChooseMapPlane(coast);
+    const ChartedCoast rays = RaysCoast(coast, shore, plane, map.rays, rayShares);
     const PixelBox area{0, 0, width, height};
-    const std::vector<LocalXY> outline =
-        view ? BoxOutline(coast.centre, *view) : Outline(shore, rays);
+    const std::vector<LocalXY> outline = view ? BoxOutline(plane, *view) : Outline(shore, rays);
     const ChartLayout coastChart = LayOutShowing(shore, outline, area);
     if (!map.rays.empty())
         ColourRays(*form.Canvas, LayOutCoast(rays, coastChart.view, area));

@@ -9,6 +9,9 @@ namespace {
 // The densities a picture is made at.
 constexpr NumberRange Scales{1, 2};
 
+// Segment numbers as the table prints them.
+constexpr NumberRange Segments{0, 2147483647};
+
 // Compass directions as the table takes them; the built-in coast's slider is checked once the
 // options are read, and a coast file's once its slider's range is known.
 constexpr NumberRange Compass{0, 359};
@@ -44,6 +47,11 @@ CliOptions RenderOptionList(RenderOptions &options)
     };
     Append(list, CoastOptionList(options.coast));
     Append(list, ChartViewOptionList(options.view));
+    list.push_back(WholeNumberOption("pin", "SEGMENT",
+                                     "with --coast: pin the beach segment of that number (the "
+                                     "table's segment column) and draw its swell window in the "
+                                     "chart's corner",
+                                     Segments, options.pin));
     return list;
 }
 
@@ -54,6 +62,8 @@ CliResult RunRender(const RenderOptions &options, std::ostream &)
     if (!options.coast.Loaded() && !options.view.boxOption.empty())
         return CliFailure(ExitBadUsage, "--" + options.view.boxOption +
                                             ": only with --coast FILE, whose place it shows");
+    if (!options.coast.Loaded() && options.pin >= 0)
+        return CliFailure(ExitBadUsage, "--pin: only with --coast FILE, whose beach it pins");
     const NumberRange slider{WindDirectionSlider.Min, WindDirectionSlider.Max};
     if (!options.coast.Loaded() &&
         (options.direction < slider.lowest || options.direction > slider.highest))
@@ -79,7 +89,8 @@ const CliCommandLine<RenderOptions> RenderCommandLine{
                    "area, works its controls as a user would and saves what its client area then "
                    "shows as a picture: first the coast file (with --coast), shown through the "
                    "view that shows the box of --view, then \"plot beach bearings\" (with --plot), "
-                   "then the height slider, then the direction slider.",
+                   "then the height slider, then the direction slider; last, the beach of --pin "
+                   "is pinned.",
     .options = RenderOptionList,
     .work = RunRender,
 };

@@ -21,6 +21,7 @@ struct RenderOptions
     QString output;       // the picture file, or "-" for standard output
     CoastChoice coast;    // a coast file to open first, or the built-in coast
     ChartViewChoice view; // the window's size, and the box a coast file's chart shows
+    int pin = -1;         // the coast file's segment whose swell window is drawn; -1: none
 };
 
 // The arguments of `swellchart-cli render`, read into options, a request for help, or an error.
@@ -29,7 +30,8 @@ using RenderArguments = CliArguments<RenderOptions>;
 RenderArguments ParseRenderArguments(const QStringList &arguments);
 
 // `swellchart-cli render --output FILE [--direction DEG] [--height H] [--plot] [--scale N]
-// [--size WxH] [--coast FILE ... [--view W,S,E,N]]`: the window's client area as a user sees it
-// in a window of that size after opening the coast file, if any, showing it through the view, and
-// working its controls. Creates the process's application object, so it runs once per process.
+// [--size WxH] [--coast FILE ... [--view W,S,E,N] [--pin SEGMENT]]`: the window's client area as a
+// user sees it in a window of that size after opening the coast file, if any, showing it through
+// the view, and working its controls. Creates the process's application object, so it runs once per
+// process.
 int RunRenderCommand(const QStringList &arguments, std::ostream &out, std::ostream &err);

@@ -60,6 +60,10 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
     Form1->TrackBarWaveHeight->MoveThumbTo(options.height);
     Form1->TrackBarWindDirection->MoveThumbTo(direction);
     Application->ProcessMessages();
+    if (options.pin >= 0 && !Form1->PinBeach(std::size_t(options.pin)))
+        return BadCoast("--pin: this coast has no segment " + std::to_string(options.pin) +
+                        " (the table's segment column gives its numbers)");
+    Application->ProcessMessages();
 
     WindowPictureResult result;
     if (!SaveClientArea(*Form1, QFile::encodeName(options.output).toStdString(), options.scale,

@@ -112,4 +112,5 @@ void UpdateShoreHeights()
     EvaluateWindowCoast();
     Form1->EditBoxMaxAmp->Text = FloatToStr(MaxShoreHeight);
     ColourShoreline();
+    Form1->DrawPinnedBeach();
 }

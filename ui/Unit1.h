@@ -3,6 +3,7 @@
 #include "CoastInWindow.h"
 #include "CoastOnScreen.h"
 #include "CoastOptions.h"
+#include "PinnedBeach.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -72,6 +73,16 @@ class TForm1 : public TForm
     // on the built-in coast, which is left as it is.
     bool ViewCoast(const std::array<double, 4> &box);
 
+    // Pins the beach of that number in the file (the table's segment column) on a coast read from
+    // a file: its swell window is drawn in the chart's corner and follows the sliders. False,
+    // changing nothing, on the built-in coast or for a number the coast does not have.
+    bool PinBeach(std::size_t id);
+    // Takes the pinned beach's diagram away: the chart is drawn again without it.
+    void UnpinBeach();
+    const PinnedBeach *Pinned() const { return pinned ? &*pinned : nullptr; }
+    // Draws the pinned beach's diagram for the swell now, if a beach is pinned.
+    void DrawPinnedBeach();
+
     TForm1();
     // Leaves Form1 and the chart's canvas pointing at no window rather than at this one.
     ~TForm1() override;
@@ -89,6 +100,7 @@ class TForm1 : public TForm
     void FinishOpening(BackgroundTask *task, PreparedCoastPtr prepared, const std::string &error);
 
     bool coastFillsWindow = false;
+    std::optional<PinnedBeach> pinned;
     std::unique_ptr<BackgroundTask> opening;
     std::optional<CoastOptions> openingAfterFrame;
     // Openings cancelled whose work has yet to notice: kept until they end, so that cancelling

@@ -13,6 +13,7 @@
 
 void TForm1::ShowCoast(const CoastOnScreen &coast)
 {
+    pinned.reset();
     Caption = coast.caption;
     TTrackBar &slider = *TrackBarWindDirection;
     slider.Min = coast.direction.Min;
@@ -83,4 +84,33 @@ void TForm1::ChooseAndOpenCoast()
 {
     if (const auto path = ChooseFileToOpen("Open a coastline", CoastFileTypes()))
         OpenDroppedCoast(*path);
+}
+
+bool TForm1::PinBeach(std::size_t id)
+{
+    const CoastRun *run = WindowCoast();
+    if (!run)
+        return false;
+    std::optional<PinnedBeach> beach = PinnedBeach::Of(*run, id);
+    if (!beach)
+        return false;
+    // The new diagram covers the old one's disc whole.
+    pinned = std::move(beach);
+    DrawPinnedBeach();
+    return true;
+}
+
+void TForm1::UnpinBeach()
+{
+    if (!pinned)
+        return;
+    pinned.reset();
+    RedrawCoast();
+}
+
+void TForm1::DrawPinnedBeach()
+{
+    const CoastRun *run = WindowCoast();
+    if (pinned && run && ShownChart)
+        pinned->Draw(*Canvas, *run, *ShownChart, SwellDirection, SeaWaveHeight);
 }

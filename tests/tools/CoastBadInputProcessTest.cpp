@@ -171,6 +171,21 @@ void CoastBadInputProcessTest::refusedWithOneLine_data()
                        "0",      "--output", "{dir}/window.png"}
         << "--direction"
         << "is not on this coast's slider";
+    // The shore has two segments, 0 and 1.
+    QTest::newRow("render pinning a segment the coast lacks")
+        << "coast.geojson" << Shore
+        << QStringList{"render", "--coast", "{coast}", "--pin", "2", "--output", "{dir}/window.png"}
+        << "--pin"
+        << "no segment 2";
+    QTest::newRow("render pinning without a coast")
+        << "coast.geojson" << QByteArray("<none>")
+        << QStringList{"render", "--pin", "0", "--output", "{dir}/window.png"} << "--pin"
+        << "only with --coast";
+    QTest::newRow("render pinning a negative segment")
+        << "coast.geojson" << Shore << QStringList{"render", "--coast",  "{coast}",         "--pin",
+                                                   "-1",     "--output", "{dir}/window.png"}
+        << "--pin"
+        << "is not in the range";
 }
 
 void CoastBadInputProcessTest::refusedWithOneLine()

@@ -107,9 +107,11 @@ class WorldMapTest : public QObject
                                              << "" << false << 0.0 << 0.0;
         QTest::newRow("the Santa Barbara Channel") << "santa-barbara-channel.geojson"
                                                    << "" << false << 0.0 << 0.0;
-        // 38 degrees from north to south, close to its meridian all the way: the plane holds.
-        QTest::newRow("Chile, long and narrow") << "world.geojson"
-                                                << "-76,-56,-66,-18" << false << 0.0 << 0.0;
+        // Cut with --bbox from the world, a stretch is measured in the whole file's plane, so that
+        // its numbers join those of the other cuts; that plane cannot hold Chile, far off its
+        // meridian, and the cut is drawn on the world map about its own middle.
+        QTest::newRow("Chile cut from the world") << "world.geojson"
+                                                  << "-76,-56,-66,-18" << true << -71.0 << 2.0;
         QTest::newRow("Australia, a continent")
             << "world.geojson"
             << "110,-45,155,-9" << true << (113.2 + 153.6) / 2 << 0.5;

@@ -1,0 +1,165 @@
+#include "PinnedBeach.h"
+#include "CoastChart.h"
+#include "CoastModel.h"
+#include "CoastWindowFixture.h"
+#include "HeightColour.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+
+namespace {
+
+// The whole-degree directions of an "open" column of swell-window: "212-300", "355-20;40-61".
+std::set<int> OpenDirections(const QString &ranges)
+{
+    std::set<int> open;
+    for (const QString &range : ranges.split(';', Qt::SkipEmptyParts)) {
+        const QStringList ends = range.split('-');
+        const int first = ends.front().toInt();
+        const int last = ends.back().toInt();
+        for (int d = first; d != (last + 1) % 360; d = (d + 1) % 360)
+            open.insert(d);
+        open.insert(last);
+    }
+    return open;
+}
+
+// Each segment's open directions as swellchart-cli swell-window gives them.
+std::map<int, QString> SwellWindowsFromTheCli(const std::string &coast)
+{
+    QProcess cli;
+    cli.start(SWELLCHART_CLI, {"swell-window", "--coast", QString::fromStdString(coast)});
+    std::map<int, QString> open;
+    if (!cli.waitForFinished(120000) || cli.exitCode() != 0)
+        return open;
+    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
+    for (const QString &line : lines.mid(1)) {
+        const QStringList fields = line.split(',');
+        if (fields.size() == 5)
+            open[fields[0].toInt()] = fields[4];
+    }
+    return open;
+}
+
+QColor AsQColor(TColor colour)
+{
+    return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
+}
+
+QPoint Toward(CoastPoint centre, int direction, double length)
+{
+    const double radians = direction * std::numbers::pi / 180.0;
+    return QPoint(centre.x + int(std::lround(length * std::sin(radians))),
+                  centre.y - int(std::lround(length * std::cos(radians))));
+}
+
+} // namespace
+
+// A beach pinned on a coast read from a file: its swell window as swell-window gives it, drawn in
+// the chart's corner in the coast's colours, following the sliders, and gone when unpinned.
+class PinnedBeachTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void pinnedWindowIsTheCommandsWindow_data()
+    {
+        QTest::addColumn<int>("segment");
+        QTest::newRow("first") << 0;
+        QTest::newRow("inside the bay") << 40;
+        QTest::newRow("behind the point") << 70;
+    }
+    void pinnedWindowIsTheCommandsWindow()
+    {
+        QFETCH(int, segment);
+        const std::string coast = TestCoast("half-moon-bay.geojson");
+        const std::map<int, QString> fromCli = SwellWindowsFromTheCli(coast);
+        QVERIFY(fromCli.contains(segment));
+
+        auto form = BuildWindow();
+        QVERIFY(ShowWindow(*form));
+        std::string error;
+        QVERIFY2(form->OpenCoast(ReadWhole(coast), error), error.c_str());
+        MoveSliderTo(form->TrackBarWaveHeight, 30);
+        QVERIFY(form->PinBeach(std::size_t(segment)));
+        QVERIFY(form->Pinned() != nullptr);
+
+        const BeachWindow &window = form->Pinned()->Window();
+        const std::set<int> open = OpenDirections(fromCli.at(segment));
+        for (int d = 0; d < 360; ++d)
+            QVERIFY2(
+                window.Open(d) == open.contains(d),
+                qPrintable(QString("%1 at %2: %3").arg(segment).arg(d).arg(fromCli.at(segment))));
+
+        // Halfway out toward the direction bringing the most, the spoke of that direction or of
+        // one beside it, which overlap there; where land hides every direction about one, the
+        // ring has its grey ticks.
+        const CoastPoint centre = PinnedBeach::Centre(ShownChart->area);
+        const int ring = PinnedBeach::Radius - 6;
+        const auto &heights = window.shoreHeights;
+        const auto best = std::max_element(heights.begin(), heights.end());
+        const int bestDirection = int(best - heights.begin());
+        if (*best > 0) {
+            std::set<QRgb> spokes;
+            for (int d = bestDirection - 2; d <= bestDirection + 2; ++d)
+                spokes.insert(
+                    AsQColor(RatioColour(*best, heights[std::size_t((d + 360) % 360)])).rgb());
+            const QColor halfway = ChartPixel(*form, Toward(centre, bestDirection, ring / 2.0));
+            QVERIFY2(spokes.contains(halfway.rgb()), qPrintable(halfway.name()));
+        }
+        for (int d = 0; d < 360; ++d) {
+            bool hidden = true;
+            for (int near = d - 2; near <= d + 2; ++near)
+                hidden = hidden && window.Sheltered((near + 360) % 360);
+            if (hidden) {
+                QCOMPARE(ChartPixel(*form, Toward(centre, d, ring - 2)), QColor(0xA0, 0xA0, 0xA0));
+                break;
+            }
+        }
+    }
+
+    // The diagram follows the height slider, and unpinning leaves the chart as it was before.
+    void followsTheSlidersAndGoes()
+    {
+        auto form = BuildWindow();
+        QVERIFY(ShowWindow(*form));
+        std::string error;
+        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("half-moon-bay.geojson")), error),
+                 error.c_str());
+        MoveSliderTo(form->TrackBarWaveHeight, 30);
+        const QImage before = ChartOverNavy(*form);
+        QVERIFY(!form->PinBeach(100000));
+        QCOMPARE(ChartOverNavy(*form), before);
+
+        QVERIFY(form->PinBeach(10));
+        const QImage pinned = ChartOverNavy(*form);
+        QVERIFY(pinned != before);
+        const double atThirty = *std::max_element(form->Pinned()->Window().shoreHeights.begin(),
+                                                  form->Pinned()->Window().shoreHeights.end());
+        MoveSliderTo(form->TrackBarWaveHeight, 10);
+        const double atTen = *std::max_element(form->Pinned()->Window().shoreHeights.begin(),
+                                               form->Pinned()->Window().shoreHeights.end());
+        QVERIFY2(atTen < atThirty, qPrintable(QString("%1 %2").arg(atTen).arg(atThirty)));
+        MoveSliderTo(form->TrackBarWaveHeight, 30);
+
+        form->UnpinBeach();
+        QVERIFY(form->Pinned() == nullptr);
+        QCOMPARE(ChartOverNavy(*form), before);
+    }
+
+    // The built-in coast has no beach to pin.
+    void builtInCoastPinsNothing()
+    {
+        auto form = BuildWindow();
+        QVERIFY(ShowWindow(*form));
+        QVERIFY(!form->PinBeach(0));
+        QVERIFY(form->Pinned() == nullptr);
+    }
+};
+
+QTEST_MAIN(PinnedBeachTest)
+#include "PinnedBeachTest.moc"
