@@ -1,7 +1,16 @@
 #include "ShelterPreparation.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <unordered_set>
+
+namespace {
+
+constexpr int BackgroundNice = 10;
+
+} // namespace
 
 ShelterPreparation::ShelterPreparation(CoastShelter &shelter, std::vector<double> directions,
                                        int threads)
@@ -28,6 +37,8 @@ ShelterPreparation::~ShelterPreparation()
 
 void ShelterPreparation::Work()
 {
+    // Below the window's own thread: a frame the user waits for comes before work ahead.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BackgroundNice);
     for (std::size_t i = next++; i < azimuths.size() && !stop.load(); i = next++)
         shelter.Prepare(azimuths[i], stop);
     ++finished;

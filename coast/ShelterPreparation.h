@@ -7,9 +7,10 @@
 #include <vector>
 
 // Works out a coast's shelter for the directions a window is likely to ask for next, on threads
-// of their own, while the window goes on: a direction it asks for is then found ready, and costs
-// no rays. The answers are those Apply would work out itself, so the picture is the same with the
-// preparation or without it. Going, it stops the threads and waits for them.
+// of their own at a lower priority than the window's, while the window goes on: a direction it
+// asks for is then found ready, and costs no rays. The answers are those Apply would work out
+// itself, so the picture is the same with the preparation or without it. Going, it stops the
+// threads and waits for them.
 class ShelterPreparation
 {
   public:

@@ -74,6 +74,12 @@ void PrepareShelterAhead(bool ahead)
     prepareShelterAhead = ahead;
 }
 
+void StartPreparingShelter(const SliderSetting &slider)
+{
+    if (prepareShelterAhead && shown.run && !shown.preparation)
+        shown.preparation = PrepareSliderDirections(*shown.run->shelter, slider);
+}
+
 bool ShelterPreparedAhead()
 {
     return shown.preparation && shown.preparation->Done();
@@ -157,8 +163,6 @@ CoastOnScreen ShowPreparedCoast(PreparedCoastPtr prepared, ClientSize client)
     };
     Show({std::move(prepared->options), std::move(prepared->run), std::move(prepared->coast),
           std::move(chart), evaluate, onScreen.fillsWindow, std::move(layOut), nullptr});
-    if (prepareShelterAhead)
-        shown.preparation = PrepareSliderDirections(*shown.run->shelter, onScreen.direction);
     return onScreen;
 }
 

@@ -66,6 +66,9 @@ bool ViewWindowCoast(const std::array<double, 4> &box, ClientSize client);
 // on threads of their own (the default), for a window a user works. A picture taken at once needs
 // none.
 void PrepareShelterAhead(bool ahead);
+// Starts working out the shelter of the coast shown for the slider's directions, from where its
+// thumb stands, unless that is under way already or not wanted.
+void StartPreparingShelter(const SliderSetting &slider);
 // True once the coast shown has every slider direction's shelter worked out ahead.
 bool ShelterPreparedAhead();
 

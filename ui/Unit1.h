@@ -96,6 +96,9 @@ class TForm1 : public TForm
     void ArrangeControls();
     ClientSize Client() const;
 
+    // Once the coast's first frame is out, the shelter for the slider's directions is worked out
+    // ahead, from where the thumb then stands.
+    void PrepareShelterAfterFrame();
     void ShowOpeningProgress(const std::string &what, double fraction);
     void FinishOpening(BackgroundTask *task, PreparedCoastPtr prepared, const std::string &error);
 

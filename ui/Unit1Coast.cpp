@@ -64,7 +64,16 @@ bool TForm1::OpenCoast(const CoastOptions &options, std::string &error)
         return false;
     ShowCoast(*coast);
     RedrawCoast();
+    PrepareShelterAfterFrame();
     return true;
+}
+
+void TForm1::PrepareShelterAfterFrame()
+{
+    AfterNextFrame([this] {
+        const TTrackBar &slider = *TrackBarWindDirection;
+        StartPreparingShelter({.Min = slider.Min, .Max = slider.Max, .Position = slider.Position});
+    });
 }
 
 bool TForm1::ViewCoast(const std::array<double, 4> &box)

@@ -103,4 +103,5 @@ void TForm1::FinishOpening(BackgroundTask *task, PreparedCoastPtr prepared,
     }
     ShowCoast(ShowPreparedCoast(std::move(prepared), Client()));
     RedrawCoast();
+    PrepareShelterAfterFrame();
 }
