@@ -14,6 +14,9 @@ constexpr double BeachLineInland = 10;
 // so a long coast's markers do not run together; no two neighbours on the built-in coast are
 // nearer.
 constexpr int MarkerSpacing = 4;
+// A segment carries its beach line and markers where it is at least this long on the chart, so a
+// coast seen from afar is not lost in a tangle of them; every segment of the built-in coast is.
+constexpr int CarriesDetail = MarkerSpacing;
 constexpr int ScaleBarTick = 3;
 
 LocalXY Sum(const LocalXY &a, const LocalXY &b)
@@ -34,26 +37,40 @@ CoastPoint Inland(const CoastPoint &point, const LocalXY &landward)
 
 // Where the beach line passes each segment's ends: inland along the way to the land of the
 // segments meeting at that vertex, so the line stays whole round a bend.
+bool LongEnough(const ChartLayout &chart, std::size_t i)
+{
+    const double dx = chart.to[i].x - chart.from[i].x;
+    const double dy = chart.to[i].y - chart.from[i].y;
+    return dx * dx + dy * dy >= double(CarriesDetail) * CarriesDetail;
+}
+
 void DrawBeachLine(TCanvas &canvas, const ChartLayout &chart)
 {
     const ChartedCoast &coast = *chart.coast;
     const std::size_t n = chart.from.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (const std::uint32_t i : chart.inView) {
+        if (!LongEnough(chart, i))
+            continue;
         LocalXY atFrom = coast.landward[i];
         LocalXY atTo = coast.landward[i];
         if (i > 0 && coast.to[i - 1] == coast.from[i])
             atFrom = Sum(atFrom, coast.landward[i - 1]);
         if (i + 1 < n && coast.from[i + 1] == coast.to[i])
             atTo = Sum(atTo, coast.landward[i + 1]);
-        const CoastPoint from = Inland(chart.from[i], atFrom);
-        const CoastPoint to = Inland(chart.to[i], atTo);
+        CoastPoint from = Inland(chart.from[i], atFrom);
+        CoastPoint to = Inland(chart.to[i], atTo);
+        if (!KeepInside(from, to, chart.drawBox))
+            continue;
         canvas.MoveTo(from.x, from.y);
         canvas.LineTo(to.x, to.y);
     }
 }
 
-bool FarEnough(const CoastPoint &point, const CoastPoint *last)
+bool FarEnough(const CoastPoint &point, const CoastPoint *last, const PixelBox &box)
 {
+    // A marker is drawn whole inside the box or not at all.
+    if (point.x < box.left || point.x >= box.right || point.y < box.top || point.y >= box.bottom)
+        return false;
     return last == nullptr || std::abs(point.x - last->x) >= MarkerSpacing ||
            std::abs(point.y - last->y) >= MarkerSpacing;
 }
@@ -67,9 +84,11 @@ void DrawMarker(TCanvas &canvas, const CoastPoint &centre, int radius)
 // a small white one at each vertex.
 void DrawMarkers(TCanvas &canvas, const ChartLayout &chart)
 {
+    const PixelBox box = StrokeBox(StrokeBox(chart.drawBox));
     const CoastPoint *lastPoint = nullptr;
-    for (const CoastPoint &point : chart.points) {
-        if (!FarEnough(point, lastPoint))
+    for (const std::uint32_t i : chart.inView) {
+        const CoastPoint &point = chart.points[i];
+        if (!LongEnough(chart, i) || !FarEnough(point, lastPoint, box))
             continue;
         canvas.Pen.Color = clRed;
         canvas.Brush.Color = clWhite;
@@ -77,9 +96,11 @@ void DrawMarkers(TCanvas &canvas, const ChartLayout &chart)
         lastPoint = &point;
     }
     const CoastPoint *lastVertex = nullptr;
-    for (std::size_t i = 0; i < chart.from.size(); ++i) {
+    for (const std::uint32_t i : chart.inView) {
+        if (!LongEnough(chart, i))
+            continue;
         for (const CoastPoint *vertex : {&chart.from[i], &chart.to[i]}) {
-            if (!FarEnough(*vertex, lastVertex))
+            if (!FarEnough(*vertex, lastVertex, box))
                 continue;
             canvas.Pen.Color = clWhite;
             canvas.Brush.Color = clWhite;
@@ -117,9 +138,9 @@ void PlotCoast(TCanvas &canvas, const ChartLayout &chart)
 {
     canvas.Pen.Width = 4;
     canvas.Pen.Color = clBlue;
-    for (std::size_t i = 0; i < chart.from.size(); ++i) {
-        canvas.MoveTo(chart.from[i].x, chart.from[i].y);
-        canvas.LineTo(chart.to[i].x, chart.to[i].y);
+    for (const DrawnLine &line : chart.drawn.lines) {
+        canvas.MoveTo(line.from.x, line.from.y);
+        canvas.LineTo(line.to.x, line.to.y);
     }
 
     canvas.Pen.Width = 2;
@@ -128,4 +149,6 @@ void PlotCoast(TCanvas &canvas, const ChartLayout &chart)
     DrawMarkers(canvas, chart);
     if (chart.scaleBar)
         DrawScaleBar(canvas, *chart.scaleBar, chart.scaleBarAt);
+    if (chart.hubOnDisc)
+        DrawCompassDisc(canvas, chart);
 }

@@ -14,11 +14,18 @@ void ColourCoast(TCanvas &canvas, const ChartLayout &chart)
 {
     const ChartedCoast &coast = *chart.coast;
     const ShoreTables tables = coast.tables();
-    std::vector<TCanvasLine> lines(chart.from.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        lines[i] = {chart.from[i].x, chart.from[i].y, chart.to[i].x, chart.to[i].y,
-                    coast.colour(tables.maxShoreHeight, tables.shoreHeights[i])};
+    const std::vector<DrawnLine> &drawn = chart.drawn.lines;
+    std::vector<TCanvasLine> lines(drawn.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Segments sharing a pixel show the highest of them: a beach the swell reaches is never
+        // hidden by sheltered neighbours.
+        const std::uint32_t segment = HighestSegment(chart.drawn, i, tables.shoreHeights);
+        lines[i] = {drawn[i].from.x, drawn[i].from.y, drawn[i].to.x, drawn[i].to.y,
+                    coast.colour(tables.maxShoreHeight, tables.shoreHeights[segment])};
+    }
     // One pixel wider than the plotted water's edge, so the colours cover it completely.
     canvas.Pen.Width = 5;
     canvas.Lines(lines);
+    if (chart.hubOnDisc)
+        DrawCompassDisc(canvas, chart);
 }
