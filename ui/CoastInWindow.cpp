@@ -2,6 +2,7 @@
 
 #include "BusyCursor.h"
 #include "ChartLayout.h"
+#include "ChartZoom.h"
 #include "CoastChart.h"
 #include "FileCoastLayOut.h"
 #include "ShoreHeights.h"
@@ -27,6 +28,15 @@ struct ShownCoast
 };
 ShownCoast shown;
 
+// The coast shown zoomed or panned: the view kept (centre and scale) whatever the chart area,
+// and the view of the coast laid out as its layOut has it, in the chart area as it is now.
+struct ZoomedView
+{
+    ChartView view;
+    ChartView whole;
+};
+std::optional<ZoomedView> zoomed;
+
 ChartLayout AtOwnPixels(const ChartedCoast &coast, PixelBox chartArea)
 {
     return LayOutCoast(coast, OwnPixels(CoastBox(chartArea)), chartArea);
@@ -35,6 +45,7 @@ ChartLayout AtOwnPixels(const ChartedCoast &coast, PixelBox chartArea)
 void Show(ShownCoast coast)
 {
     shown = std::move(coast);
+    zoomed.reset();
     ShownChart = shown.chart.get();
 }
 
@@ -99,6 +110,10 @@ bool LayOutWindowCoast(ClientSize client)
         return false;
     // In place: the chart shown stays the same object.
     *shown.chart = shown.layOut(*shown.coast, area);
+    if (zoomed) {
+        zoomed->whole = shown.chart->view;
+        *shown.chart = LayOutCoast(*shown.coast, InBox(zoomed->view, CoastBox(area)), area);
+    }
     return true;
 }
 
@@ -107,7 +122,33 @@ bool ViewWindowCoast(const std::array<double, 4> &box, ClientSize client)
     if (!shown.run)
         return false;
     shown.layOut = FileCoastLayOut(shown.run->coast, box);
+    zoomed.reset();
     *shown.chart = shown.layOut(*shown.coast, WindowChartArea(shown.fillsWindow, client));
+    return true;
+}
+
+std::optional<WindowViews> WindowCoastViews()
+{
+    if (!shown.run)
+        return std::nullopt;
+    return WindowViews{shown.chart->view, zoomed ? zoomed->whole : shown.chart->view};
+}
+
+bool ShowWindowCoastThrough(const ChartView &view)
+{
+    if (!shown.run)
+        return false;
+    zoomed = {view, zoomed ? zoomed->whole : shown.chart->view};
+    *shown.chart = LayOutCoast(*shown.coast, InBox(view, shown.chart->view.box), shown.chart->area);
+    return true;
+}
+
+bool ShowWindowCoastWhole()
+{
+    if (!shown.run)
+        return false;
+    zoomed.reset();
+    *shown.chart = shown.layOut(*shown.coast, shown.chart->area);
     return true;
 }
 

@@ -38,6 +38,24 @@ bool LayOutWindowCoast(ClientSize client);
 // on the built-in coast, which has no place on the Earth.
 bool ViewWindowCoast(const std::array<double, 4> &box, ClientSize client);
 
+// The view the chart shows the coast read from a file through, and the view that shows it as it
+// was laid out (whole, or the box of the Earth asked for) in the chart area as it is now; none on
+// the built-in coast, which does not zoom.
+struct WindowViews
+{
+    ChartView shown;
+    ChartView whole;
+};
+std::optional<WindowViews> WindowCoastViews();
+
+// Shows the coast read from a file through the view, in the chart's coast box, and keeps its
+// centre and scale as the window's size changes. False, changing nothing, on the built-in coast.
+bool ShowWindowCoastThrough(const ChartView &view);
+
+// Lays the coast read from a file out again as it was laid out when it was shown. False on the
+// built-in coast.
+bool ShowWindowCoastWhole();
+
 // Works out the shore heights of the coast shown, for the model's swell direction and sea height;
 // the largest goes to MaxShoreHeight.
 void EvaluateWindowCoast();

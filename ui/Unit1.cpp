@@ -41,6 +41,7 @@ TForm1::TForm1()
     SurfaceDescription = ChartDescription;
     FileDropped = [this](const std::string &path) { OpenDroppedCoast(path); };
     AddShortcut("Ctrl+O", [this] { ChooseAndOpenCoast(); });
+    WireChartInput();
 }
 
 TForm1::~TForm1()
