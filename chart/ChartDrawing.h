@@ -1,5 +1,6 @@
 #pragma once
 #include "ChartLayout.h"
+#include "CoastChart.h"
 
 class TCanvas;
 
@@ -18,12 +19,7 @@ int SegmentNear(const ChartLayout &chart, int x, int y, double reach);
 
 // Like SegmentNear, where several segments are drawn as one line: the one whose shore height is
 // the highest, and how many share that line.
-struct SegmentsNear
-{
-    int segment = -1;
-    int sharing = 0;
-};
-SegmentsNear HighestSegmentNear(const ChartLayout &chart, int x, int y, double reach);
+SegmentsUnder HighestSegmentNear(const ChartLayout &chart, int x, int y, double reach);
 
 // The arrow on its disc where the view leaves it no place clear of the coast: the disc over
 // whatever is under it, then the arrow at the model's swell angle.

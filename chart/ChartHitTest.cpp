@@ -15,12 +15,19 @@ int SegmentAt(int x, int y)
     return ShownChart != nullptr ? SegmentNear(*ShownChart, x, y, Reach) : -1;
 }
 
+SegmentsUnder SegmentsAt(int x, int y)
+{
+    if (ShownChart == nullptr)
+        return {};
+    return HighestSegmentNear(*ShownChart, x, y, Reach);
+}
+
 int SegmentNear(const ChartLayout &chart, int x, int y, double reach)
 {
     return HighestSegmentNear(chart, x, y, reach).segment;
 }
 
-SegmentsNear HighestSegmentNear(const ChartLayout &chart, int x, int y, double reach)
+SegmentsUnder HighestSegmentNear(const ChartLayout &chart, int x, int y, double reach)
 {
     const std::vector<DrawnLine> &lines = chart.drawn.lines;
     std::size_t found = lines.size();
@@ -35,8 +42,8 @@ SegmentsNear HighestSegmentNear(const ChartLayout &chart, int x, int y, double r
     }
     if (found == lines.size())
         return {};
-    const std::size_t end = found + 1 < lines.size() ? lines[found + 1].firstSegment
-                                                     : chart.drawn.segments.size();
+    const std::size_t end =
+        found + 1 < lines.size() ? lines[found + 1].firstSegment : chart.drawn.segments.size();
     const int sharing = static_cast<int>(end - lines[found].firstSegment);
     if (sharing == 1)
         return {static_cast<int>(chart.drawn.segments[lines[found].firstSegment]), 1};

@@ -48,8 +48,9 @@ void PlaceSegments(ChartLayout &chart)
     }
     // The built-in coast is drawn whole wherever its pixels fall, as its table has always been.
     constexpr int Everywhere = 1 << 24;
-    chart.drawBox = chart.coast->inMetres ? CoastBox(chart.area)
-                                          : PixelBox{-Everywhere, -Everywhere, Everywhere, Everywhere};
+    chart.drawBox = chart.coast->inMetres
+                        ? CoastBox(chart.area)
+                        : PixelBox{-Everywhere, -Everywhere, Everywhere, Everywhere};
     chart.inView.clear();
     for (std::size_t i = 0; i < n; ++i)
         if (Reaches(chart.from[i], chart.to[i], chart.drawBox))

@@ -7,8 +7,8 @@
 // How far a view may zoom: out to the whole coast (the fit's scale), in to about a metre a pixel.
 struct ZoomLimits
 {
-    double widest = 1;         // metres per pixel of the whole coast
-    double closest = 1;        // metres per pixel, at most zoomed in
+    double widest = 1;  // metres per pixel of the whole coast
+    double closest = 1; // metres per pixel, at most zoomed in
 };
 
 // The closest a chart zooms in, in plane units a pixel.

@@ -12,8 +12,7 @@ constexpr int StrokeReach = 3;
 
 bool Inside(const CoastPoint &point, const PixelBox &box)
 {
-    return point.x >= box.left && point.x < box.right && point.y >= box.top &&
-           point.y < box.bottom;
+    return point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom;
 }
 
 std::uint64_t PixelKey(const CoastPoint &point)

@@ -152,7 +152,8 @@ void FormSurface::PaintDragged(QPainter &painter, const QRegion &region)
             painter.drawImage(area, drawing, QRectF(area.topLeft() * ratio, area.size() * ratio));
             painter.setClipping(false);
         }
-        const QRect from = area.intersected(chartArea).translated(-dragOffset).intersected(chartArea);
+        const QRect from =
+            area.intersected(chartArea).translated(-dragOffset).intersected(chartArea);
         if (!from.isEmpty())
             painter.drawImage(from.translated(dragOffset), drawing,
                               QRectF(from.topLeft() * ratio, from.size() * ratio));
