@@ -1,8 +1,9 @@
 #include "DrawnLines.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -13,11 +14,6 @@ constexpr int StrokeReach = 3;
 bool Inside(const CoastPoint &point, const PixelBox &box)
 {
     return point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom;
-}
-
-std::uint64_t PixelKey(const CoastPoint &point)
-{
-    return (std::uint64_t(std::uint32_t(point.x)) << 32) | std::uint32_t(point.y);
 }
 
 } // namespace
@@ -71,14 +67,59 @@ bool KeepInside(CoastPoint &from, CoastPoint &to, PixelBox box)
     return (inside(from) && inside(to)) || ClipLine(from, to, StrokeBox(box));
 }
 
+namespace {
+
+// A line for each pixel of one-pixel segments, on a grid over their extent.
+class DotLines
+{
+  public:
+    DotLines(std::span<const CoastPoint> from, std::span<const CoastPoint> to,
+             std::span<const std::uint32_t> inView, const PixelBox &box)
+    {
+        for (const std::uint32_t i : inView) {
+            if (from[i] != to[i] || !Inside(from[i], box))
+                continue;
+            const CoastPoint &pixel = from[i];
+            if (lineAt.empty()) {
+                left = right = pixel.x;
+                top = bottom = pixel.y;
+                lineAt.resize(1);
+            }
+            left = std::min(left, pixel.x);
+            right = std::max(right, pixel.x);
+            top = std::min(top, pixel.y);
+            bottom = std::max(bottom, pixel.y);
+        }
+        if (!lineAt.empty())
+            lineAt.assign(std::size_t(right - left + 1) * (bottom - top + 1), None);
+    }
+
+    // The line of the pixel's dots: none yet, it becomes the one given.
+    std::uint32_t &LineAt(const CoastPoint &pixel)
+    {
+        return lineAt[std::size_t(pixel.y - top) * (right - left + 1) + (pixel.x - left)];
+    }
+
+    static constexpr std::uint32_t None = UINT32_MAX;
+
+  private:
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    std::vector<std::uint32_t> lineAt;
+};
+
+} // namespace
+
 DrawnLines GatherLines(std::span<const CoastPoint> from, std::span<const CoastPoint> to,
                        std::span<const std::uint32_t> inView, PixelBox box)
 {
     DrawnLines drawn;
+    DotLines dots(from, to, inView, box);
     // Each segment taken and its line, laid out line after line once all are known.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> taken; // line, segment
     std::vector<std::uint32_t> count;
-    std::unordered_map<std::uint64_t, std::uint32_t> dotAt; // a pixel's line of one-pixel segments
     for (const std::uint32_t i : inView) {
         CoastPoint a = from[i];
         CoastPoint b = to[i];
@@ -86,12 +127,13 @@ DrawnLines GatherLines(std::span<const CoastPoint> from, std::span<const CoastPo
         if (a == b) {
             if (!Inside(a, box))
                 continue;
-            const auto [found, added] = dotAt.try_emplace(PixelKey(a), line);
-            if (!added) {
-                taken.emplace_back(found->second, i);
-                ++count[found->second];
+            std::uint32_t &dotLine = dots.LineAt(a);
+            if (dotLine != DotLines::None) {
+                taken.emplace_back(dotLine, i);
+                ++count[dotLine];
                 continue;
             }
+            dotLine = line;
         } else if (!KeepInside(a, b, box)) {
             continue;
         }

@@ -14,6 +14,7 @@ struct DrawnLine
     std::uint32_t firstSegment; // into the lines' segment list
 };
 
+// The lines in the coast's order, each where its first segment comes.
 struct DrawnLines
 {
     std::vector<DrawnLine> lines;
@@ -30,9 +31,8 @@ PixelBox StrokeBox(PixelBox box);
 // stroke's reach; false when nothing of it is left.
 bool KeepInside(CoastPoint &from, CoastPoint &to, PixelBox box);
 
-// The lines of the segments in view (their ends in pixels), in the order of each one's first
-// segment; a line that leaves the box is cut short a stroke's reach inside it, and one that only
-// grazes it is left out.
+// The lines of the segments in view (their ends in pixels); a line that leaves the box is cut
+// short a stroke's reach inside it, and one that only grazes it is left out.
 DrawnLines GatherLines(std::span<const CoastPoint> from, std::span<const CoastPoint> to,
                        std::span<const std::uint32_t> inView, PixelBox box);
 

@@ -17,8 +17,8 @@ void ColourCoast(TCanvas &canvas, const ChartLayout &chart)
     const std::vector<DrawnLine> &drawn = chart.drawn.lines;
     std::vector<TCanvasLine> lines(drawn.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        // Segments sharing a pixel show the highest of them: a beach the swell reaches is never
-        // hidden by sheltered neighbours.
+        // Segments sharing a pixel show the highest of them: a beach the swell reaches is not
+        // lost among sheltered neighbours.
         const std::uint32_t segment = HighestSegment(chart.drawn, i, tables.shoreHeights);
         lines[i] = {drawn[i].from.x, drawn[i].from.y, drawn[i].to.x, drawn[i].to.y,
                     coast.colour(tables.maxShoreHeight, tables.shoreHeights[segment])};
