@@ -129,6 +129,9 @@ DrawnLines GatherLines(std::span<const CoastPoint> from, std::span<const CoastPo
                 continue;
             std::uint32_t &dotLine = dots.LineAt(a);
             if (dotLine != DotLines::None) {
+                // Several segments in one pixel: drawn two pixels long, as a line that starts
+                // where it ends covers no pixel at all.
+                drawn.lines[dotLine].to.x = drawn.lines[dotLine].from.x + 1;
                 taken.emplace_back(dotLine, i);
                 ++count[dotLine];
                 continue;

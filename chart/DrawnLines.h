@@ -6,7 +6,7 @@
 #include <vector>
 
 // One line of the water's edge as the chart draws it: one segment, or every segment in view
-// that falls in the same pixel, drawn once.
+// that falls in the same pixel, drawn once from that pixel to the next on its right.
 struct DrawnLine
 {
     CoastPoint from;

@@ -101,7 +101,7 @@ class LevelOfDetailTest : public QObject
         QTest::newRow("highest in the middle") << QList<double>{0, 2, 9, 2, 0, 0} << 2;
         QTest::newRow("highest last") << QList<double>{3, 1, 0, 7} << 3;
         QTest::newRow("two as high: the later") << QList<double>{5, 8, 1, 8, 2} << 3;
-        QTest::newRow("one segment alone") << QList<double>{4} << 0;
+        QTest::newRow("two, the second higher") << QList<double>{4, 6} << 1;
     }
     void pixelSharedShowsTheHighest()
     {

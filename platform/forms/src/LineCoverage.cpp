@@ -61,12 +61,7 @@ std::vector<PixelRun> LineCoverage::Rasterise(const Key &key)
         QPainter painter(&scratch);
         PrepareStrokePainter(painter);
         painter.setPen(StrokePen(Qt::white, key.penWidth));
-        // Qt strokes nothing for a line that starts where it ends; its end pixel is still part
-        // of it, drawn as the pen's round end.
-        if (key.line.p1() == key.line.p2())
-            painter.drawPoint(key.line.p1());
-        else
-            painter.drawLine(key.line);
+        painter.drawLine(key.line);
     }
 
     const QRect touched = StrokeBounds(key.line.p1(), key.line.p2(), key.penWidth, key.ratio)
