@@ -42,15 +42,17 @@ frame_fits() {
 
 xdo() { timeout "$X_CALL_LIMIT" xdotool "$@" || die "xdotool $* failed"; }
 
-# The segment's colour at its point (X, Y) on the chart as it stands, and where it was on the
-# chart before (the first grab), something else now: the map did move.
+# The segment's colour at the client point (X, Y).
 segment_at() {
     expect_colour "segment $segment" "$1" "$2" "$colour" 0
 }
 
-moved_from() {
-    expect "the map moved: ($1,$2) is no longer the first view's" eval \
-        '[ "$(region_rgb 0 0 "$chart_width" "$client_height")" != "$first_view" ]'
+chart_differs() { [ "$(region_rgb 0 0 "$chart_width" "$client_height")" != "$first_view" ]; }
+
+# The segment's colour still under the pointer at (X, Y), and the chart no longer the fitted one.
+zoomed_about() {
+    segment_at "$1" "$2"
+    expect "the chart changed from its fitted view" chart_differs
 }
 
 main() {
@@ -94,7 +96,7 @@ main() {
 
     xdo mousemove $((window_x + x)) $((window_y + y))
     for _ in $(seq "$NOTCHES"); do xdo click 4; done
-    settle zoom-wheel eval 'segment_at "$x" "$y"; moved_from "$x" "$y"'
+    settle zoom-wheel zoomed_about "$x" "$y"
 
     # A drag in steps, as a hand moves the mouse, towards the chart's middle so the segment stays
     # on it.
