@@ -35,30 +35,84 @@ CoastPoint Inland(const CoastPoint &point, const LocalXY &landward)
             point.y - static_cast<int>(std::lround(landward.y / length * BeachLineInland))};
 }
 
-// Where the beach line passes each segment's ends: inland along the way to the land of the
-// segments meeting at that vertex, so the line stays whole round a bend.
-bool LongEnough(const ChartLayout &chart, std::size_t i)
+bool FarApart(const CoastPoint &a, const CoastPoint &b)
 {
-    const double dx = chart.to[i].x - chart.from[i].x;
-    const double dy = chart.to[i].y - chart.from[i].y;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
     return dx * dx + dy * dy >= double(CarriesDetail) * CarriesDetail;
 }
 
+bool LongEnough(const ChartLayout &chart, std::size_t i)
+{
+    return FarApart(chart.from[i], chart.to[i]);
+}
+
+LocalXY Unit(const LocalXY &direction)
+{
+    const double length = std::hypot(direction.x, direction.y);
+    return length > 0 ? LocalXY{direction.x / length, direction.y / length} : direction;
+}
+
+// A stretch of the beach line: one segment long enough on the chart, or the fewest neighbours
+// in a row that together are, with the way to the land of them all.
+struct BeachRun
+{
+    std::uint32_t first;
+    std::uint32_t last;
+    LocalXY landward;
+};
+
+bool Follows(const ChartedCoast &coast, std::uint32_t before, std::uint32_t after)
+{
+    return after == before + 1 && coast.to[before] == coast.from[after];
+}
+
+// The runs of the segments in view, in order; a few segments at a chain's end too short together
+// to carry the line are left without it.
+std::vector<BeachRun> BeachRuns(const ChartLayout &chart)
+{
+    const ChartedCoast &coast = *chart.coast;
+    std::vector<BeachRun> runs;
+    bool open = false;
+    BeachRun run{};
+    LocalXY landward{};
+    for (const std::uint32_t i : chart.inView) {
+        if (!open || !Follows(coast, run.last, i)) {
+            run = {i, i, {}};
+            landward = {};
+            open = true;
+        }
+        run.last = i;
+        landward = Sum(landward, coast.landward[i]);
+        if (FarApart(chart.from[run.first], chart.to[i])) {
+            run.landward = run.first == i ? coast.landward[i] : Unit(landward);
+            runs.push_back(run);
+            open = false;
+        }
+    }
+    return runs;
+}
+
+// Where the beach line passes each run's ends: inland along the way to the land of the runs
+// meeting at that vertex, so the line stays whole round a bend.
 void DrawBeachLine(TCanvas &canvas, const ChartLayout &chart)
 {
     const ChartedCoast &coast = *chart.coast;
-    const std::size_t n = chart.from.size();
-    for (const std::uint32_t i : chart.inView) {
-        if (!LongEnough(chart, i))
-            continue;
-        LocalXY atFrom = coast.landward[i];
-        LocalXY atTo = coast.landward[i];
-        if (i > 0 && coast.to[i - 1] == coast.from[i])
-            atFrom = Sum(atFrom, coast.landward[i - 1]);
-        if (i + 1 < n && coast.from[i + 1] == coast.to[i])
-            atTo = Sum(atTo, coast.landward[i + 1]);
-        CoastPoint from = Inland(chart.from[i], atFrom);
-        CoastPoint to = Inland(chart.to[i], atTo);
+    const std::vector<BeachRun> runs = BeachRuns(chart);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const BeachRun &run = runs[k];
+        LocalXY atFrom = run.landward;
+        LocalXY atTo = run.landward;
+        if (k > 0 && Follows(coast, runs[k - 1].last, run.first))
+            atFrom = Sum(atFrom, runs[k - 1].landward);
+        else if (run.first > 0 && coast.to[run.first - 1] == coast.from[run.first])
+            atFrom = Sum(atFrom, coast.landward[run.first - 1]);
+        if (k + 1 < runs.size() && Follows(coast, run.last, runs[k + 1].first))
+            atTo = Sum(atTo, runs[k + 1].landward);
+        else if (run.last + 1 < coast.size() && coast.from[run.last + 1] == coast.to[run.last])
+            atTo = Sum(atTo, coast.landward[run.last + 1]);
+        CoastPoint from = Inland(chart.from[run.first], atFrom);
+        CoastPoint to = Inland(chart.to[run.last], atTo);
         if (!KeepInside(from, to, chart.drawBox))
             continue;
         canvas.MoveTo(from.x, from.y);
