@@ -1,5 +1,7 @@
 #include "ChartLayout.h"
 
+#include "ChartZoom.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -70,6 +72,12 @@ std::optional<CoastPoint> FindHub(const ChartLayout &chart)
     return PlaceHub(DistinctLines(chart), chart.view.box, PreferredHub, HubClearance);
 }
 
+void PlaceHubOnLand(ChartLayout &chart)
+{
+    chart.hubOnLand = !chart.hubOnDisc && !chart.coast->land.empty() &&
+                      OnLand(chart.coast->land, ToPlane(chart.view, chart.hub.x, chart.hub.y));
+}
+
 void PlaceScaleBar(ChartLayout &chart)
 {
     if (!chart.coast->inMetres)
@@ -100,6 +108,7 @@ ChartLayout LayOutCoast(const ChartedCoast &coast, const ChartView &view, PixelB
         chart.hub = DiscCentre(chart.view.box);
         chart.hubOnDisc = true;
     }
+    PlaceHubOnLand(chart);
     PlaceScaleBar(chart);
     return chart;
 }
@@ -128,6 +137,7 @@ ChartLayout FitCoast(const ChartedCoast &coast, PixelBox chartArea)
         }
         chart.view.metresPerPixel *= ShrinkStep;
     }
+    PlaceHubOnLand(chart);
     PlaceScaleBar(chart);
     return chart;
 }

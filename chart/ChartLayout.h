@@ -2,6 +2,7 @@
 #include "ChartFit.h"
 #include "ChartView.h"
 #include "ChartedCoast.h"
+#include "Colours.h"
 #include "DrawnLines.h"
 
 #include <cstdint>
@@ -31,6 +32,8 @@ struct ChartLayout
     // No place in the view is clear of the coast: the arrow stands in a corner on a disc of its
     // own, drawn over the coast, so that turning it never rubs out the map.
     bool hubOnDisc = false;
+    // The hub stands on a coast's filled land: the arrow is rubbed out in the land's colour.
+    bool hubOnLand = false;
     std::optional<ScaleBar> scaleBar;
     CoastPoint scaleBarAt{}; // the bar's left end
 };
@@ -42,6 +45,10 @@ inline constexpr int ChartMargin = 12;
 // The arrow's reach from its hub, with the widest pen that draws it or rubs it out and a margin:
 // no coast lies within this of the hub.
 inline constexpr int HubClearance = 60;
+
+// Land inside a coast's closed rings is filled in this muted colour, so land and sea read at a
+// glance.
+inline constexpr TColor LandColour = 0x384840;
 
 // The foot of the chart area kept for the scale bar and its label.
 inline constexpr int ScaleBarStrip = 24;

@@ -58,6 +58,7 @@ ChartedCoast ChartedFileCoast(const LoadedCoast &loaded)
         coast.landward.push_back(LeftOf(segment.fromXY, segment.toXY));
         coast.positions.push_back(segment.point);
     }
+    coast.land = LandRings(loaded);
     coast.tables = [&loaded] {
         return ShoreTables{loaded.beachBearings, loaded.shoreHeights, loaded.sheltered,
                            loaded.maxShoreHeight};

@@ -1,6 +1,7 @@
 #pragma once
 #include "CoastCoordinates.h"
 #include "CoastModel.h"
+#include "LandRings.h"
 #include "LoadedCoast.h"
 
 #include <cstddef>
@@ -30,6 +31,7 @@ struct ChartedCoast
     std::vector<LocalXY> landward; // a unit direction from the water's edge to the land
     bool inMetres = true;          // a scale bar tells the chart's scale
     std::vector<LonLat> positions; // each point on the Earth; empty for a coast on no map
+    std::vector<LandRing> land;    // the closed rings, filled as land or water; often none
 
     std::function<ShoreTables()> tables;
     // The colour of a segment's water's edge for its shore height and the largest.

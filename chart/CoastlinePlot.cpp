@@ -164,6 +164,27 @@ void DrawMarkers(TCanvas &canvas, const ChartLayout &chart)
     }
 }
 
+// Land filled in its colour, ring by ring from the largest, so a lake is cut out of its island
+// and an islet in the lake filled again.
+void FillLand(TCanvas &canvas, const ChartLayout &chart)
+{
+    const std::vector<LandRing> &rings = chart.coast->land;
+    if (rings.empty())
+        return;
+    const TColor before = canvas.Brush.Color;
+    std::vector<TCanvasPoint> points;
+    for (const LandRing &ring : rings) {
+        points.clear();
+        for (const LocalXY &point : ring.points) {
+            const CoastPoint pixel = chart.view.ToPixel(point);
+            points.push_back({pixel.x, pixel.y});
+        }
+        canvas.Brush.Color = ring.land ? LandColour : clNavy;
+        canvas.FillPolygon(points);
+    }
+    canvas.Brush.Color = before;
+}
+
 void DrawScaleBar(TCanvas &canvas, const ScaleBar &bar, const CoastPoint &left)
 {
     const int right = left.x + bar.pixels;
@@ -190,6 +211,7 @@ void PlotBeachAngles()
 
 void PlotCoast(TCanvas &canvas, const ChartLayout &chart)
 {
+    FillLand(canvas, chart);
     canvas.Pen.Width = 4;
     canvas.Pen.Color = clBlue;
     for (const DrawnLine &line : chart.drawn.lines) {

@@ -93,9 +93,10 @@ void DrawSwellArrow()
     const double previous = PreviousSwellAngle;
     const double angle = SwellAngle;
 
-    // Rub out the last arrow in the background colour. The first stroke keeps whatever width
-    // the last drawing left, which is never narrower than the 1-pixel line it covers.
-    canvas.Pen.Color = clNavy;
+    // Rub out the last arrow in the background colour, the sea's or the land's where the arrow
+    // stands on filled land. The first stroke keeps whatever width the last drawing left, which
+    // is never narrower than the 1-pixel line it covers.
+    canvas.Pen.Color = ShownChart->hubOnLand ? LandColour : clNavy;
     StrokeTo(canvas, centre, Head(centre, LongStroke, previous));
     canvas.Pen.Width = 3;
     StrokeTo(canvas, centre, Head(centre, ShortStroke, previous));

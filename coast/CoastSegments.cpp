@@ -33,6 +33,8 @@ LoadedCoast BuildLoadedCoast(const CoastGeometry &coast)
     const LocalProjection plane(loaded.centre);
 
     std::vector<double> bearings;
+    for (const CoastChain &chain : coast.chains)
+        loaded.closedChains.push_back(chain.closed ? 1 : 0);
     for (std::size_t c = 0; c < coast.chains.size(); ++c) {
         const std::vector<LonLat> &points = coast.chains[c].points;
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {

@@ -181,6 +181,7 @@ class LevelOfDetailTest : public QObject
         QFETCH(QSize, area);
         QFETCH(double, metresPerPixel);
         ChartForm form;
+        ChartForm fresh; // drawn from nothing at each direction
         auto run = std::make_unique<CoastRun>();
         LoadedCoast grid;
         const LoadedCoast *loaded = &grid;
@@ -201,6 +202,7 @@ class LevelOfDetailTest : public QObject
         const ChartLayout chart =
             LayOutCoast(charted, ChartView{middle, metresPerPixel, CoastBox(chartArea)}, chartArea);
         ShownChart = &chart;
+        ChartCanvas = &form.Canvas();
         QVERIFY(chart.hubOnDisc);
 
         SetSwellDirection(0);
@@ -215,8 +217,6 @@ class LevelOfDetailTest : public QObject
                                    before.pixel(x, y) != Pixel(clNavy);
         QVERIFY(coastBesideDisc > 0);
 
-        ChartForm fresh;
-        ShownChart = &chart;
         for (int direction = 1; direction <= 360; ++direction) {
             SetSwellDirection(direction);
             ChartCanvas = &form.Canvas();
