@@ -1,5 +1,6 @@
 #pragma once
 #include "ChartLayout.h"
+#include "CoastChart.h"
 
 class TCanvas;
 
@@ -18,3 +19,11 @@ void ColourRays(TCanvas &canvas, const ChartLayout &chart);
 // The segment whose water's edge lies within reach of (x, y), the nearest, the later of two as
 // near (it is drawn on top); -1 where none does.
 int SegmentNear(const ChartLayout &chart, int x, int y, double reach);
+
+// Like SegmentNear, where several segments are drawn as one line: the one whose shore height is
+// the highest, and how many share that line.
+SegmentsUnder HighestSegmentNear(const ChartLayout &chart, int x, int y, double reach);
+
+// The arrow on its disc where the view leaves it no place clear of the coast: the disc over
+// whatever is under it, then the arrow at the model's swell angle.
+void DrawCompassDisc(TCanvas &canvas, const ChartLayout &chart);

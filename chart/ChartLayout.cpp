@@ -1,5 +1,8 @@
 #include "ChartLayout.h"
 
+#include "ChartZoom.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,13 +16,24 @@ constexpr int ShrinkTries = 16;
 std::vector<std::pair<CoastPoint, CoastPoint>> DistinctLines(const ChartLayout &chart)
 {
     std::vector<std::pair<CoastPoint, CoastPoint>> lines;
-    lines.reserve(chart.from.size());
-    for (std::size_t i = 0; i < chart.from.size(); ++i) {
-        if (!lines.empty() && chart.from[i] == chart.to[i] && lines.back().second == chart.from[i])
+    lines.reserve(chart.drawn.lines.size());
+    for (const DrawnLine &line : chart.drawn.lines) {
+        if (!lines.empty() && line.from == line.to && lines.back().second == line.from)
             continue;
-        lines.emplace_back(chart.from[i], chart.to[i]);
+        lines.emplace_back(line.from, line.to);
     }
     return lines;
+}
+
+// The widest pen a segment is drawn with reaches this far from its line.
+constexpr int StrokeReach = 3;
+
+bool Reaches(const CoastPoint &from, const CoastPoint &to, const PixelBox &box)
+{
+    return std::max(from.x, to.x) + StrokeReach >= box.left &&
+           std::min(from.x, to.x) - StrokeReach < box.right &&
+           std::max(from.y, to.y) + StrokeReach >= box.top &&
+           std::min(from.y, to.y) - StrokeReach < box.bottom;
 }
 
 void PlaceSegments(ChartLayout &chart)
@@ -34,11 +48,34 @@ void PlaceSegments(ChartLayout &chart)
         chart.to[i] = chart.view.ToPixel(coast.to[i]);
         chart.points[i] = chart.view.ToPixel(coast.points[i]);
     }
+    // The built-in coast is drawn whole wherever its pixels fall, as its table has always been.
+    constexpr int Everywhere = 1 << 24;
+    chart.drawBox = chart.coast->keptInChart
+                        ? CoastBox(chart.area)
+                        : PixelBox{-Everywhere, -Everywhere, Everywhere, Everywhere};
+    chart.inView.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Reaches(chart.from[i], chart.to[i], chart.drawBox))
+            chart.inView.push_back(static_cast<std::uint32_t>(i));
+    chart.drawn = GatherLines(chart.from, chart.to, chart.inView, chart.drawBox);
+}
+
+// The lower left corner, where the built-in coast has its compass.
+CoastPoint DiscCentre(const PixelBox &box)
+{
+    const int inset = ChartMargin + CompassDiscRadius;
+    return {box.left + inset, box.bottom - 1 - inset};
 }
 
 std::optional<CoastPoint> FindHub(const ChartLayout &chart)
 {
     return PlaceHub(DistinctLines(chart), chart.view.box, PreferredHub, HubClearance);
+}
+
+void PlaceHubOnLand(ChartLayout &chart)
+{
+    chart.hubOnLand = !chart.hubOnDisc && !chart.coast->land.empty() &&
+                      OnLand(chart.coast->land, ToPlane(chart.view, chart.hub.x, chart.hub.y));
 }
 
 void PlaceScaleBar(ChartLayout &chart)
@@ -65,7 +102,13 @@ ChartLayout LayOutCoast(const ChartedCoast &coast, const ChartView &view, PixelB
     chart.view = view;
     chart.area = chartArea;
     PlaceSegments(chart);
-    chart.hub = FindHub(chart).value_or(PreferredHub);
+    if (const auto hub = FindHub(chart)) {
+        chart.hub = *hub;
+    } else {
+        chart.hub = DiscCentre(chart.view.box);
+        chart.hubOnDisc = true;
+    }
+    PlaceHubOnLand(chart);
     PlaceScaleBar(chart);
     return chart;
 }
@@ -94,6 +137,7 @@ ChartLayout FitCoast(const ChartedCoast &coast, PixelBox chartArea)
         }
         chart.view.metresPerPixel *= ShrinkStep;
     }
+    PlaceHubOnLand(chart);
     PlaceScaleBar(chart);
     return chart;
 }

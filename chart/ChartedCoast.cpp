@@ -30,6 +30,7 @@ ChartedCoast BuiltInChartedCoast()
     ChartedCoast coast;
     coast.name = "the built-in coast";
     coast.oneScale = false;
+    coast.keptInChart = false;
     for (int i = 0; i < SegmentCount; ++i) {
         coast.from.push_back(OnChart(BeachPoints[i]));
         coast.to.push_back(OnChart(BeachPoints[i + 1]));
@@ -63,6 +64,7 @@ ChartedCoast ChartedFileCoast(const LoadedCoast &loaded)
         coast.landward.push_back(LeftOf(onMap.from, onMap.to));
         coast.positions.push_back(segment.point);
     }
+    coast.land = LandRings(loaded);
     coast.tables = [&loaded] {
         return ShoreTables{loaded.beachBearings, loaded.shoreHeights, loaded.sheltered,
                            loaded.maxShoreHeight};

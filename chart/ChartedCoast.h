@@ -1,6 +1,7 @@
 #pragma once
 #include "CoastCoordinates.h"
 #include "CoastModel.h"
+#include "LandRings.h"
 #include "LoadedCoast.h"
 #include "MapPlane.h"
 
@@ -31,8 +32,10 @@ struct ChartedCoast
     std::vector<LocalXY> points;   // the segment's point, where the hint reads it
     std::vector<LocalXY> landward; // a unit direction from the water's edge to the land
     bool oneScale = true;          // one scale holds across the chart: a scale bar tells it
+    bool keptInChart = true;       // drawn only inside the chart's box, not wherever it falls
     MapPlane map;                  // the plane's map, for a coast on the Earth
     std::vector<LonLat> positions; // each point on the Earth; empty for a coast on no map
+    std::vector<LandRing> land;    // the closed rings, filled as land or water; often none
 
     std::function<ShoreTables()> tables;
     // The colour of a segment's water's edge for its shore height and the largest.

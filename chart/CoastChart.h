@@ -26,3 +26,12 @@ void ColourShoreline();
 // The segment whose water's edge lies under the client point (x, y), the nearest if several do;
 // -1 where no segment is.
 int SegmentAt(int x, int y);
+
+// The same, where several segments fall in one pixel at this zoom: the one of them with the
+// highest shore height, and how many there are.
+struct SegmentsUnder
+{
+    int segment = -1;
+    int sharing = 0;
+};
+SegmentsUnder SegmentsAt(int x, int y);

@@ -14,6 +14,9 @@ constexpr double BeachLineInland = 10;
 // so a long coast's markers do not run together; no two neighbours on the built-in coast are
 // nearer.
 constexpr int MarkerSpacing = 4;
+// A segment carries its beach line and markers where it is at least this long on the chart, so a
+// coast seen from afar is not lost in a tangle of them; every segment of the built-in coast is.
+constexpr int CarriesDetail = MarkerSpacing;
 constexpr int ScaleBarTick = 3;
 
 LocalXY Sum(const LocalXY &a, const LocalXY &b)
@@ -32,28 +35,96 @@ CoastPoint Inland(const CoastPoint &point, const LocalXY &landward)
             point.y - static_cast<int>(std::lround(landward.y / length * BeachLineInland))};
 }
 
-// Where the beach line passes each segment's ends: inland along the way to the land of the
-// segments meeting at that vertex, so the line stays whole round a bend.
+bool FarApart(const CoastPoint &a, const CoastPoint &b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    return dx * dx + dy * dy >= double(CarriesDetail) * CarriesDetail;
+}
+
+bool LongEnough(const ChartLayout &chart, std::size_t i)
+{
+    return FarApart(chart.from[i], chart.to[i]);
+}
+
+LocalXY Unit(const LocalXY &direction)
+{
+    const double length = std::hypot(direction.x, direction.y);
+    return length > 0 ? LocalXY{direction.x / length, direction.y / length} : direction;
+}
+
+// A stretch of the beach line: one segment long enough on the chart, or the fewest neighbours
+// in a row that together are, with the way to the land of them all.
+struct BeachRun
+{
+    std::uint32_t first;
+    std::uint32_t last;
+    LocalXY landward;
+};
+
+bool Follows(const ChartedCoast &coast, std::uint32_t before, std::uint32_t after)
+{
+    return after == before + 1 && coast.to[before] == coast.from[after];
+}
+
+// The runs of the segments in view, in order; a few segments at a chain's end too short together
+// to carry the line are left without it.
+std::vector<BeachRun> BeachRuns(const ChartLayout &chart)
+{
+    const ChartedCoast &coast = *chart.coast;
+    std::vector<BeachRun> runs;
+    bool open = false;
+    BeachRun run{};
+    LocalXY landward{};
+    for (const std::uint32_t i : chart.inView) {
+        if (!open || !Follows(coast, run.last, i)) {
+            run = {i, i, {}};
+            landward = {};
+            open = true;
+        }
+        run.last = i;
+        landward = Sum(landward, coast.landward[i]);
+        if (FarApart(chart.from[run.first], chart.to[i])) {
+            run.landward = run.first == i ? coast.landward[i] : Unit(landward);
+            runs.push_back(run);
+            open = false;
+        }
+    }
+    return runs;
+}
+
+// Where the beach line passes each run's ends: inland along the way to the land of the runs
+// meeting at that vertex, so the line stays whole round a bend.
 void DrawBeachLine(TCanvas &canvas, const ChartLayout &chart)
 {
     const ChartedCoast &coast = *chart.coast;
-    const std::size_t n = chart.from.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        LocalXY atFrom = coast.landward[i];
-        LocalXY atTo = coast.landward[i];
-        if (i > 0 && coast.to[i - 1] == coast.from[i])
-            atFrom = Sum(atFrom, coast.landward[i - 1]);
-        if (i + 1 < n && coast.from[i + 1] == coast.to[i])
-            atTo = Sum(atTo, coast.landward[i + 1]);
-        const CoastPoint from = Inland(chart.from[i], atFrom);
-        const CoastPoint to = Inland(chart.to[i], atTo);
+    const std::vector<BeachRun> runs = BeachRuns(chart);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const BeachRun &run = runs[k];
+        LocalXY atFrom = run.landward;
+        LocalXY atTo = run.landward;
+        if (k > 0 && Follows(coast, runs[k - 1].last, run.first))
+            atFrom = Sum(atFrom, runs[k - 1].landward);
+        else if (run.first > 0 && coast.to[run.first - 1] == coast.from[run.first])
+            atFrom = Sum(atFrom, coast.landward[run.first - 1]);
+        if (k + 1 < runs.size() && Follows(coast, run.last, runs[k + 1].first))
+            atTo = Sum(atTo, runs[k + 1].landward);
+        else if (run.last + 1 < coast.size() && coast.from[run.last + 1] == coast.to[run.last])
+            atTo = Sum(atTo, coast.landward[run.last + 1]);
+        CoastPoint from = Inland(chart.from[run.first], atFrom);
+        CoastPoint to = Inland(chart.to[run.last], atTo);
+        if (!KeepInside(from, to, chart.drawBox))
+            continue;
         canvas.MoveTo(from.x, from.y);
         canvas.LineTo(to.x, to.y);
     }
 }
 
-bool FarEnough(const CoastPoint &point, const CoastPoint *last)
+bool FarEnough(const CoastPoint &point, const CoastPoint *last, const PixelBox &box)
 {
+    // A marker is drawn whole inside the box or not at all.
+    if (point.x < box.left || point.x >= box.right || point.y < box.top || point.y >= box.bottom)
+        return false;
     return last == nullptr || std::abs(point.x - last->x) >= MarkerSpacing ||
            std::abs(point.y - last->y) >= MarkerSpacing;
 }
@@ -67,9 +138,11 @@ void DrawMarker(TCanvas &canvas, const CoastPoint &centre, int radius)
 // a small white one at each vertex.
 void DrawMarkers(TCanvas &canvas, const ChartLayout &chart)
 {
+    const PixelBox box = StrokeBox(StrokeBox(chart.drawBox));
     const CoastPoint *lastPoint = nullptr;
-    for (const CoastPoint &point : chart.points) {
-        if (!FarEnough(point, lastPoint))
+    for (const std::uint32_t i : chart.inView) {
+        const CoastPoint &point = chart.points[i];
+        if (!LongEnough(chart, i) || !FarEnough(point, lastPoint, box))
             continue;
         canvas.Pen.Color = clRed;
         canvas.Brush.Color = clWhite;
@@ -77,9 +150,11 @@ void DrawMarkers(TCanvas &canvas, const ChartLayout &chart)
         lastPoint = &point;
     }
     const CoastPoint *lastVertex = nullptr;
-    for (std::size_t i = 0; i < chart.from.size(); ++i) {
+    for (const std::uint32_t i : chart.inView) {
+        if (!LongEnough(chart, i))
+            continue;
         for (const CoastPoint *vertex : {&chart.from[i], &chart.to[i]}) {
-            if (!FarEnough(*vertex, lastVertex))
+            if (!FarEnough(*vertex, lastVertex, box))
                 continue;
             canvas.Pen.Color = clWhite;
             canvas.Brush.Color = clWhite;
@@ -87,6 +162,27 @@ void DrawMarkers(TCanvas &canvas, const ChartLayout &chart)
             lastVertex = vertex;
         }
     }
+}
+
+// Land filled in its colour, ring by ring from the largest, so a lake is cut out of its island
+// and an islet in the lake filled again.
+void FillLand(TCanvas &canvas, const ChartLayout &chart)
+{
+    const std::vector<LandRing> &rings = chart.coast->land;
+    if (rings.empty())
+        return;
+    const TColor before = canvas.Brush.Color;
+    std::vector<TCanvasPoint> points;
+    for (const LandRing &ring : rings) {
+        points.clear();
+        for (const LocalXY &point : ring.points) {
+            const CoastPoint pixel = chart.view.ToPixel(point);
+            points.push_back({pixel.x, pixel.y});
+        }
+        canvas.Brush.Color = ring.land ? LandColour : clNavy;
+        canvas.FillPolygon(points);
+    }
+    canvas.Brush.Color = before;
 }
 
 void DrawScaleBar(TCanvas &canvas, const ScaleBar &bar, const CoastPoint &left)
@@ -115,11 +211,12 @@ void PlotBeachAngles()
 
 void PlotCoast(TCanvas &canvas, const ChartLayout &chart)
 {
+    FillLand(canvas, chart);
     canvas.Pen.Width = 4;
     canvas.Pen.Color = clBlue;
-    for (std::size_t i = 0; i < chart.from.size(); ++i) {
-        canvas.MoveTo(chart.from[i].x, chart.from[i].y);
-        canvas.LineTo(chart.to[i].x, chart.to[i].y);
+    for (const DrawnLine &line : chart.drawn.lines) {
+        canvas.MoveTo(line.from.x, line.from.y);
+        canvas.LineTo(line.to.x, line.to.y);
     }
 
     canvas.Pen.Width = 2;
@@ -128,4 +225,6 @@ void PlotCoast(TCanvas &canvas, const ChartLayout &chart)
     DrawMarkers(canvas, chart);
     if (chart.scaleBar)
         DrawScaleBar(canvas, *chart.scaleBar, chart.scaleBarAt);
+    if (chart.hubOnDisc)
+        DrawCompassDisc(canvas, chart);
 }

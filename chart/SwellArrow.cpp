@@ -1,3 +1,4 @@
+#include "ChartDrawing.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
 #include "CoastModel.h"
@@ -42,30 +43,9 @@ void StrokeTo(TCanvas &canvas, const CoastPoint &from, const CoastPoint &to)
     canvas.LineTo(to.x, to.y);
 }
 
-} // namespace
-
-void DrawSwellArrow()
+// The arrow at the angle, magenta ahead and black behind, on its white hub.
+void DrawArrow(TCanvas &canvas, const CoastPoint &centre, double angle)
 {
-    if (ShownChart == nullptr)
-        return;
-    TCanvas &canvas = *ChartCanvas;
-    // The arrow stands where it touches no coast: on the built-in coast, its usual place.
-    const CoastPoint centre = ShownChart->hub;
-    const double previous = PreviousSwellAngle;
-    const double angle = SwellAngle;
-
-    // Rub out the last arrow in the background colour. The first stroke keeps whatever width
-    // the last drawing left, which is never narrower than the 1-pixel line it covers.
-    canvas.Pen.Color = clNavy;
-    StrokeTo(canvas, centre, Head(centre, LongStroke, previous));
-    canvas.Pen.Width = 3;
-    StrokeTo(canvas, centre, Head(centre, ShortStroke, previous));
-    canvas.Pen.Width = 1;
-    StrokeTo(canvas, centre, Tail(centre, LongStroke, previous));
-    canvas.Pen.Width = 3;
-    StrokeTo(canvas, centre, Tail(centre, ShortStroke, previous));
-    canvas.Pen.Width = 1;
-
     canvas.Pen.Color = clFuchsia;
     StrokeTo(canvas, centre, Head(centre, LongStroke, angle));
     canvas.Pen.Width = 3;
@@ -82,6 +62,50 @@ void DrawSwellArrow()
     canvas.Brush.Color = clWhite;
     canvas.Ellipse(centre.x - HubRadius, centre.y - HubRadius, centre.x + HubRadius,
                    centre.y + HubRadius);
+}
 
+} // namespace
+
+void DrawCompassDisc(TCanvas &canvas, const ChartLayout &chart)
+{
+    const CoastPoint centre = chart.hub;
+    canvas.Pen.Color = clWhite;
+    canvas.Pen.Width = 1;
+    canvas.Brush.Color = clNavy;
+    canvas.Ellipse(centre.x - CompassDiscRadius, centre.y - CompassDiscRadius,
+                   centre.x + CompassDiscRadius, centre.y + CompassDiscRadius);
+    DrawArrow(canvas, centre, SwellAngle);
+}
+
+void DrawSwellArrow()
+{
+    if (ShownChart == nullptr)
+        return;
+    TCanvas &canvas = *ChartCanvas;
+    if (ShownChart->hubOnDisc) {
+        // The disc covers the last arrow: nothing of the map is rubbed out.
+        DrawCompassDisc(canvas, *ShownChart);
+        PreviousSwellAngle = SwellAngle;
+        return;
+    }
+    // The arrow stands where it touches no coast: on the built-in coast, its usual place.
+    const CoastPoint centre = ShownChart->hub;
+    const double previous = PreviousSwellAngle;
+    const double angle = SwellAngle;
+
+    // Rub out the last arrow in the background colour, the sea's or the land's where the arrow
+    // stands on filled land. The first stroke keeps whatever width the last drawing left, which
+    // is never narrower than the 1-pixel line it covers.
+    canvas.Pen.Color = ShownChart->hubOnLand ? LandColour : clNavy;
+    StrokeTo(canvas, centre, Head(centre, LongStroke, previous));
+    canvas.Pen.Width = 3;
+    StrokeTo(canvas, centre, Head(centre, ShortStroke, previous));
+    canvas.Pen.Width = 1;
+    StrokeTo(canvas, centre, Tail(centre, LongStroke, previous));
+    canvas.Pen.Width = 3;
+    StrokeTo(canvas, centre, Tail(centre, ShortStroke, previous));
+    canvas.Pen.Width = 1;
+
+    DrawArrow(canvas, centre, angle);
     PreviousSwellAngle = angle;
 }

@@ -48,6 +48,8 @@ LoadedCoast BuildLoadedCoast(const CoastGeometry &coast)
     const LocalProjection plane(loaded.centre);
 
     std::vector<double> bearings;
+    for (const CoastChain &chain : coast.chains)
+        loaded.closedChains.push_back(chain.closed ? 1 : 0);
     for (std::size_t c = 0; c < coast.chains.size(); ++c) {
         const std::vector<LonLat> &points = coast.chains[c].points;
         std::size_t id = numbered ? coast.firstIds[c] : loaded.segments.size();

@@ -27,6 +27,9 @@ struct LoadedCoast
     std::string name;
     LonLat centre; // the projection's centre
     std::vector<LoadedSegment> segments;
+    // One entry per walked chain: whether it closes on itself, a ring with the land on its left
+    // (an island, or the water of a hole or a lake when it runs the other way).
+    std::vector<char> closedChains;
 
     // One entry per segment.
     std::vector<double> beachBearings; // seaward normal at the midpoint, degrees true, (0, 360]

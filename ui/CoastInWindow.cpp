@@ -2,6 +2,7 @@
 
 #include "BusyCursor.h"
 #include "ChartLayout.h"
+#include "ChartZoom.h"
 #include "CoastChart.h"
 #include "DirectionRange.h"
 #include "FileCoastLayOut.h"
@@ -48,6 +49,15 @@ std::unique_ptr<ShelterPreparation> PrepareSliderDirections(CoastShelter &shelte
         shelter, DirectionsOutward(directions, std::size_t(slider.Position - slider.Min)), threads);
 }
 
+// The coast shown zoomed or panned: the view kept (centre and scale) whatever the chart area,
+// and the view of the coast laid out as its layOut has it, in the chart area as it is now.
+struct ZoomedView
+{
+    ChartView view;
+    ChartView whole;
+};
+std::optional<ZoomedView> zoomed;
+
 ChartLayout AtOwnPixels(const ChartedCoast &coast, PixelBox chartArea)
 {
     return LayOutCoast(coast, OwnPixels(CoastBox(chartArea)), chartArea);
@@ -64,6 +74,7 @@ void Show(ShownCoast coast)
 {
     StopPreparing();
     shown = std::move(coast);
+    zoomed.reset();
     ShownChart = shown.chart.get();
 }
 
@@ -188,6 +199,10 @@ bool LayOutWindowCoast(ClientSize client)
         return false;
     // In place: the chart shown stays the same object.
     *shown.chart = shown.layOut(*shown.coast, area);
+    if (zoomed) {
+        zoomed->whole = shown.chart->view;
+        *shown.chart = LayOutCoast(*shown.coast, InBox(zoomed->view, CoastBox(area)), area);
+    }
     return true;
 }
 
@@ -196,7 +211,33 @@ bool ViewWindowCoast(const std::array<double, 4> &box, ClientSize client)
     if (!shown.run)
         return false;
     shown.layOut = FileCoastLayOut(shown.run->coast, box);
+    zoomed.reset();
     *shown.chart = shown.layOut(*shown.coast, WindowChartArea(shown.fillsWindow, client));
+    return true;
+}
+
+std::optional<WindowViews> WindowCoastViews()
+{
+    if (!shown.run)
+        return std::nullopt;
+    return WindowViews{shown.chart->view, zoomed ? zoomed->whole : shown.chart->view};
+}
+
+bool ShowWindowCoastThrough(const ChartView &view)
+{
+    if (!shown.run)
+        return false;
+    zoomed = {view, zoomed ? zoomed->whole : shown.chart->view};
+    *shown.chart = LayOutCoast(*shown.coast, InBox(view, shown.chart->view.box), shown.chart->area);
+    return true;
+}
+
+bool ShowWindowCoastWhole()
+{
+    if (!shown.run)
+        return false;
+    zoomed.reset();
+    *shown.chart = shown.layOut(*shown.coast, shown.chart->area);
     return true;
 }
 

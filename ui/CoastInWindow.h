@@ -71,6 +71,23 @@ void PrepareShelterAhead(bool ahead);
 void StartPreparingShelter(const SliderSetting &slider);
 // True once the coast shown has every slider direction's shelter worked out ahead.
 bool ShelterPreparedAhead();
+// The view the chart shows the coast read from a file through, and the view that shows it as it
+// was laid out (whole, or the box of the Earth asked for) in the chart area as it is now; none on
+// the built-in coast, which does not zoom.
+struct WindowViews
+{
+    ChartView shown;
+    ChartView whole;
+};
+std::optional<WindowViews> WindowCoastViews();
+
+// Shows the coast read from a file through the view, in the chart's coast box, and keeps its
+// centre and scale as the window's size changes. False, changing nothing, on the built-in coast.
+bool ShowWindowCoastThrough(const ChartView &view);
+
+// Lays the coast read from a file out again as it was laid out when it was shown. False on the
+// built-in coast.
+bool ShowWindowCoastWhole();
 
 // Works out the shore heights of the coast shown, for the model's swell direction and sea height;
 // the largest goes to MaxShoreHeight.

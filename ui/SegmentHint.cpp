@@ -38,24 +38,34 @@ std::string ShelterText(double sheltered)
     return "\nSheltered from " + Rounded(sheltered * 100, 1) + "% of the swell";
 }
 
+std::string SharingText(int sharing)
+{
+    if (sharing <= 1)
+        return {};
+    return "\nHighest of " + std::to_string(sharing) + " segments in this pixel";
+}
+
 } // namespace
 
 std::string SegmentHintText(const SegmentFacts &facts)
 {
     return "Segment " + std::to_string(facts.segment) + "\nAt " + PointText(facts) +
            "\nBeach faces " + Rounded(facts.bearing, 10) + "\u00B0\nShore height " +
-           FloatToStr(facts.shoreHeight) + ShelterText(facts.sheltered);
+           FloatToStr(facts.shoreHeight) + ShelterText(facts.sheltered) +
+           SharingText(facts.sharing);
 }
 
 std::string ShoreHint(int x, int y)
 {
-    const int segment = SegmentAt(x, y);
+    const SegmentsUnder under = SegmentsAt(x, y);
+    const int segment = under.segment;
     if (segment < 0)
         return {};
     const ChartedCoast &coast = *ShownChart->coast;
     const ShoreTables tables = coast.tables();
     SegmentFacts facts;
     facts.segment = segment;
+    facts.sharing = under.sharing;
     facts.chartPoint = ShownChart->points[segment];
     if (!coast.positions.empty())
         facts.position = coast.positions[segment];

@@ -14,10 +14,12 @@ struct SegmentFacts
     double bearing = 0;             // the way its beach faces, degrees
     double shoreHeight = 0;
     double sheltered = 0; // the share of the swell a headland or island keeps off it, 0 to 1
+    int sharing = 1;      // the segments drawn in the same pixel at this zoom, this one the highest
 };
 
 // The hint's text, one fact a line: the segment, its point, the way its beach faces, its shore
-// height as the edit boxes write numbers, and whether it is sheltered.
+// height as the edit boxes write numbers, whether it is sheltered, and how many segments share
+// its pixel where more than one does.
 std::string SegmentHintText(const SegmentFacts &facts);
 
 // The hint at a client point of the window: the segment's whose water's edge is there, or empty.

@@ -42,6 +42,7 @@ TForm1::TForm1()
     FileDropped = [this](const std::string &path) { OpenDroppedCoast(path); };
     AddShortcut("Ctrl+O", [this] { ChooseAndOpenCoast(); });
     OnProgressCancel = [this] { CancelOpeningCoast(); };
+    WireChartInput();
 }
 
 TForm1::~TForm1()

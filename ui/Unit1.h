@@ -95,6 +95,13 @@ class TForm1 : public TForm
     void RedrawCoast();
     void ArrangeControls();
     ClientSize Client() const;
+    // Zoom and pan (Unit1Zoom.cpp): the chart's pointer and keys, the part of the window that
+    // takes them (none on the built-in coast), and the chart drawn again through a new view,
+    // the shore heights as they are.
+    void WireChartInput();
+    void ArrangeChartInput();
+    bool ChartViewChanged(bool changed);
+    void RedrawChart();
 
     // Once the coast's first frame is out, the shelter for the slider's directions is worked out
     // ahead, from where the thumb then stands.

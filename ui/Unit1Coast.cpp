@@ -35,6 +35,7 @@ void TForm1::ArrangeControls()
         if (control.Left != place.left || control.Top != place.top)
             control.SetBounds(place.left, place.top, control.Width, control.Height);
     }
+    ArrangeChartInput();
 }
 
 void TForm1::FormResize(TObject *)

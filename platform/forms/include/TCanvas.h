@@ -34,6 +34,13 @@ struct TCanvasLine
     TColor Color = clBlack;
 };
 
+// A corner of a polygon, in client pixels.
+struct TCanvasPoint
+{
+    int X = 0;
+    int Y = 0;
+};
+
 // Draws on a form's client surface in client pixels. Every stroke is solid and replaces the
 // pixels under it (copy mode), without antialiasing, so drawing the same stroke again in the
 // background colour rubs it out.
@@ -62,6 +69,10 @@ class TCanvas : public TObject
     // and y1 to y2 - 1, the figure covers pixels from its left/top corner up to but not
     // including its right/bottom edge.
     void Ellipse(int x1, int y1, int x2, int y2);
+
+    // Fills the polygon through the points, closed back to the first, with the brush colour,
+    // without an outline and without antialiasing.
+    void FillPolygon(std::span<const TCanvasPoint> points);
 
     // Draws text in Font with its top-left corner at (x, y), on a box of TextWidth by
     // TextHeight pixels filled with the brush colour, and touches nothing outside that box: text

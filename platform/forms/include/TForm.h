@@ -1,4 +1,5 @@
 #pragma once
+#include "ChartInput.h"
 #include "Colours.h"
 #include "Exception.h"
 #include "Property.h"
@@ -39,6 +40,11 @@ class TForm : public TObject
     // What the drawing on the client surface shows, for assistive technology. Asked for each
     // time one reads it, never while nobody does.
     std::function<std::string()> SurfaceDescription;
+
+    // The part of the client surface that shows a chart, and what its pointer and keys do; see
+    // ChartInput. Set the part again with SetChartArea when it moves.
+    ChartInput Chart;
+    void SetChartArea(int left, int top, int right, int bottom);
 
     // Called with the path of a local file dropped on the window, once the drop is over (so
     // the program it was dragged from is not kept waiting). While unset, the window takes no
@@ -117,6 +123,7 @@ class TForm : public TObject
     void ReportHandlerError(const std::exception &error);
     void RaiseGuarded(const std::function<void()> &handler) noexcept;
     void ApplyColours();
+    void GuardChartInput();
     void ArrangeTabOrder();
     TControl *FirstInTabOrder() const;
 
@@ -125,6 +132,7 @@ class TForm : public TObject
     ProgressPanel *progress = nullptr; // made when first shown; the surface owns it
     std::vector<std::unique_ptr<TControl>> controls;
     TFont font;
+    ChartInput guardedChart;
     bool shownBefore = false;
     bool resizeWaiting = false;
     int raisedWidth = -1; // the client size OnResize was raised for last

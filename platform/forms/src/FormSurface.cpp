@@ -26,6 +26,8 @@ FormSurface::FormSurface(QWidget *parent) : QWidget(parent)
 
 bool FormSurface::event(QEvent *event)
 {
+    if (Pinched(event))
+        return true;
     if (event->type() != QEvent::ToolTip || !HintAt)
         return QWidget::event(event);
     const auto *help = static_cast<QHelpEvent *>(event);
@@ -75,6 +77,10 @@ void FormSurface::paintEvent(QPaintEvent *event)
     if (!drawing.isNull())
         FitDrawing();
     QPainter painter(this);
+    if (!dragOffset.isNull() && !drawing.isNull()) {
+        PaintDragged(painter, event->region());
+        return;
+    }
     const QColor colour = ToQColor(background);
     const qreal ratio = drawing.isNull() ? devicePixelRatioF() : drawing.devicePixelRatio();
     // Qt's raster engine hands any fill or blit taller than about a hundred device rows to its

@@ -1,4 +1,5 @@
 #pragma once
+#include "ChartInput.h"
 #include "Colours.h"
 #include "DirtyTiles.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <vector>
+#include <optional>
 
 // The client surface of a form: the parent of its controls. It paints the background colour,
 // then the drawing, which is kept in a backing image at device resolution so that it survives
@@ -36,13 +38,33 @@ class FormSurface : public QWidget
     // it costs nothing while nobody does.
     std::function<QString()> Description;
 
+    // The part showing a chart, which takes the pointer and keys the input says; empty for none.
+    void SetChart(QRect area, const ChartInput *input);
+    QRect ChartArea() const { return chartArea; }
+    // How far a drag under way has moved the chart's drawing.
+    QPoint DragOffset() const { return dragOffset; }
+
   protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void FitDrawing();
+    bool TakesPointerAt(QPointF at) const;
+    bool Pinched(QEvent *event);
+    void PaintDragged(QPainter &painter, const QRegion &region);
+
+    QRect chartArea;
+    const ChartInput *input = nullptr;
+    std::optional<QPoint> dragFrom;
+    QPoint dragOffset;
 
     TColor background = 0;
     QImage drawing;

@@ -4,7 +4,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -14,6 +17,26 @@ namespace {
 // event's lines would be emptied in every event and every line stroked again. A form drawn on
 // without end still cannot grow the table without bound.
 constexpr std::size_t MaxKnownLines = 1 << 17;
+// Longer lines are learnt where they lie, on a scratch image of the drawing's size.
+constexpr int MaxShapeSpan = 512;
+
+// The runs of the pixels the scratch image has drawn in the rectangle, blanked again.
+void TakeRuns(QImage &scratch, const QRect &touched, QPoint origin, std::vector<PixelRun> &runs)
+{
+    for (int y = touched.top(); y <= touched.bottom(); ++y) {
+        uchar *row = scratch.scanLine(y);
+        for (int x = touched.left(); x <= touched.right();) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x <= touched.right() && row[x] != 0)
+                row[x++] = 0;
+            runs.push_back({y - origin.y(), start - origin.x(), x - start});
+        }
+    }
+}
 
 } // namespace
 
@@ -39,7 +62,23 @@ std::size_t LineCoverage::KeyHash::operator()(const Key &key) const noexcept
 
 const std::vector<PixelRun> &LineCoverage::Runs(const QImage &drawing, QLine line, int penWidth)
 {
-    const Key key{line, penWidth, drawing.size(), drawing.devicePixelRatio()};
+    const qreal ratio = drawing.devicePixelRatio();
+    const QLine shape = line.translated(-line.p1());
+    // Qt draws a line that leaves the image from where the image's edge cuts it: only a line
+    // drawn whole is the same wherever it lies.
+    if (ratio == std::floor(ratio) && std::abs(shape.dx()) < MaxShapeSpan &&
+        std::abs(shape.dy()) < MaxShapeSpan &&
+        drawing.rect().contains(StrokeBounds(line.p1(), line.p2(), penWidth, ratio))) {
+        const Key key{shape, penWidth, {}, ratio};
+        auto found = shapes.find(key);
+        if (found == shapes.end()) {
+            if (shapes.size() >= MaxKnownLines)
+                shapes.clear();
+            found = shapes.emplace(key, RasteriseShape(key)).first;
+        }
+        return Placed(found->second, drawing, line.p1() * int(ratio));
+    }
+    const Key key{line, penWidth, drawing.size(), ratio};
     if (const auto found = known.find(key); found != known.end())
         return found->second;
     if (known.size() >= MaxKnownLines)
@@ -67,18 +106,50 @@ std::vector<PixelRun> LineCoverage::Rasterise(const Key &key)
     const QRect touched = StrokeBounds(key.line.p1(), key.line.p2(), key.penWidth, key.ratio)
                               .intersected(scratch.rect());
     std::vector<PixelRun> runs;
-    for (int y = touched.top(); y <= touched.bottom(); ++y) {
-        uchar *row = scratch.scanLine(y);
-        for (int x = touched.left(); x <= touched.right();) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x <= touched.right() && row[x] != 0)
-                row[x++] = 0;
-            runs.push_back({y, start, x - start});
-        }
-    }
+    TakeRuns(scratch, touched, {}, runs);
     return runs;
+}
+
+std::vector<PixelRun> LineCoverage::RasteriseShape(const Key &key)
+{
+    // The line drawn with its touched area inside the scratch image, away from its edges.
+    const int ratio = int(key.ratio);
+    const int reach = std::max(1, key.penWidth) / 2 + 3;
+    const QPoint offset(reach - std::min(0, key.line.dx()), reach - std::min(0, key.line.dy()));
+    const QSize needed((std::abs(key.line.dx()) + 2 * reach + 1) * ratio,
+                       (std::abs(key.line.dy()) + 2 * reach + 1) * ratio);
+    if (shapeScratch.devicePixelRatio() != key.ratio || shapeScratch.width() < needed.width() ||
+        shapeScratch.height() < needed.height()) {
+        shapeScratch = QImage(needed.expandedTo(shapeScratch.size()), QImage::Format_Alpha8);
+        shapeScratch.setDevicePixelRatio(key.ratio);
+        shapeScratch.fill(0);
+    }
+    const QLine line = key.line.translated(offset);
+    {
+        QPainter painter(&shapeScratch);
+        PrepareStrokePainter(painter);
+        painter.setPen(StrokePen(Qt::white, key.penWidth));
+        painter.drawLine(line);
+    }
+    const QRect touched = StrokeBounds(line.p1(), line.p2(), key.penWidth, key.ratio)
+                              .intersected(shapeScratch.rect());
+    std::vector<PixelRun> runs;
+    TakeRuns(shapeScratch, touched, offset * ratio, runs);
+    return runs;
+}
+
+const std::vector<PixelRun> &LineCoverage::Placed(const std::vector<PixelRun> &shape,
+                                                  const QImage &drawing, QPoint at)
+{
+    placed.clear();
+    for (const PixelRun &run : shape) {
+        const int y = run.y + at.y();
+        if (y < 0 || y >= drawing.height())
+            continue;
+        const int left = std::max(0, run.x + at.x());
+        const int right = std::min(drawing.width(), run.x + at.x() + run.length);
+        if (left < right)
+            placed.push_back({y, left, right - left});
+    }
+    return placed;
 }

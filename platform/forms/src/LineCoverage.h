@@ -38,7 +38,17 @@ class LineCoverage
     };
 
     std::vector<PixelRun> Rasterise(const Key &key);
+    // The runs of a line from the origin, the device pixel at the origin at (0, 0).
+    std::vector<PixelRun> RasteriseShape(const Key &key);
+    const std::vector<PixelRun> &Placed(const std::vector<PixelRun> &shape, const QImage &drawing,
+                                        QPoint at);
 
     std::unordered_map<Key, std::vector<PixelRun>, KeyHash> known;
-    QImage scratch; // blank between uses
+    // At a whole-number pixel ratio a line moved by whole pixels covers the same pixels moved with
+    // it: the lines of a coast seen from afar, thousands of them a few pixels long, come in a few
+    // hundred shapes, learnt once wherever a view puts them.
+    std::unordered_map<Key, std::vector<PixelRun>, KeyHash> shapes;
+    std::vector<PixelRun> placed;
+    QImage scratch;      // blank between uses
+    QImage shapeScratch; // blank between uses
 };

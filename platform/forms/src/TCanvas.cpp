@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygon>
 
 #include <algorithm>
 #include <span>
@@ -125,6 +126,26 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         }
     }
     surface.DrawingChanged(TouchedArea({x1, y1}, {x2, y2}, Pen.Width));
+}
+
+void TCanvas::FillPolygon(std::span<const TCanvasPoint> points)
+{
+    if (points.size() < 3)
+        return;
+    QPolygon polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (const TCanvasPoint &point : points)
+        polygon.append(QPoint(point.X, point.Y));
+    {
+        QPainter painter(&surface.Drawing());
+        PrepareStrokePainter(painter);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(Brush.Color));
+        painter.drawPolygon(polygon, Qt::WindingFill);
+    }
+    const QRect bounds = polygon.boundingRect().intersected(surface.rect());
+    if (!bounds.isEmpty())
+        surface.DrawingChanged(TouchedArea(bounds.topLeft(), bounds.bottomRight(), 1));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string &text)

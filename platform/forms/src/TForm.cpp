@@ -56,6 +56,7 @@ TForm::TForm()
     Surface()->Description = [this] {
         return SurfaceDescription ? QString::fromStdString(SurfaceDescription()) : QString();
     };
+    GuardChartInput();
     window->TakesDrops = [this] { return bool(FileDropped); };
     window->FileDropped = [this](const QString &path) {
         RaiseGuarded([this, path = path.toStdString()] {
@@ -104,6 +105,50 @@ void TForm::Resized()
             RaiseEvent(OnResize, this);
         },
         Qt::QueuedConnection);
+}
+
+// The chart's handlers as the surface calls them: an exception goes to the error box like any
+// handler's.
+void TForm::GuardChartInput()
+{
+    guardedChart.Wheel = [this](int x, int y, double notches) {
+        RaiseGuarded([&] {
+            if (Chart.Wheel)
+                Chart.Wheel(x, y, notches);
+        });
+    };
+    guardedChart.Pinch = [this](int x, int y, double scale) {
+        RaiseGuarded([&] {
+            if (Chart.Pinch)
+                Chart.Pinch(x, y, scale);
+        });
+    };
+    guardedChart.DoubleClick = [this](int x, int y) {
+        RaiseGuarded([&] {
+            if (Chart.DoubleClick)
+                Chart.DoubleClick(x, y);
+        });
+    };
+    guardedChart.Dragged = [this](int dx, int dy) {
+        RaiseGuarded([&] {
+            if (Chart.Dragged)
+                Chart.Dragged(dx, dy);
+        });
+    };
+    guardedChart.Key = [this](ChartKey key) {
+        bool taken = false;
+        RaiseGuarded([&] { taken = Chart.Key && Chart.Key(key); });
+        return taken;
+    };
+}
+
+void TForm::SetChartArea(int left, int top, int right, int bottom)
+{
+    Chart.left = left;
+    Chart.top = top;
+    Chart.right = right;
+    Chart.bottom = bottom;
+    Surface()->SetChart(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), &guardedChart);
 }
 
 void TForm::SetFont(const TFont &newFont)

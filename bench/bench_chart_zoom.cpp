@@ -1,0 +1,217 @@
+// Zoom and pan on a large real coast: SW Norway cut from GSHHG at high resolution (4-16 E,
+// 58-66 N, some 46,000 segments, by gmt as the bench runs), shelter on, in a window of 1600 x 1000.
+// Each figure is one event, from its delivery to the settled repaint, median over many:
+//
+// - a wheel notch in and then out again about a point, with the whole coast in view and zoomed
+//   in to a few tens of metres a pixel;
+// - a drag: one move of the pointer while it goes on (the drawing moved under it), and the
+//   release that draws the chart again through the new view.
+//
+// `bench_chart_zoom [--events N]`: N events of each kind.
+#include "ChartLayout.h"
+#include "CoastChart.h"
+#include "FormSurface.h"
+#include "FormWindow.h"
+#include "GshhgCut.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int DefaultEvents = 40;
+constexpr double GoalMilliseconds = 16.0;
+constexpr int SettleLimitMs = 60000;
+const char *const Region = "4/16/58/66";
+
+using Clock = std::chrono::steady_clock;
+
+class Counter : public QObject
+{
+  public:
+    int events = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++events;
+        return false;
+    }
+};
+
+Counter *counter = nullptr;
+
+bool Settle()
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (int before = -1; before != counter->events;) {
+        before = counter->events;
+        QCoreApplication::processEvents();
+        if (waited.elapsed() > SettleLimitMs)
+            return false;
+    }
+    return true;
+}
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
+void Report(const char *name, const std::vector<double> &milliseconds)
+{
+    const double median = Median(milliseconds);
+    std::printf("%-28s %4zu events  median %8.3f ms  (goal <= %.0f ms: %s)\n", name,
+                milliseconds.size(), median, GoalMilliseconds,
+                median <= GoalMilliseconds ? "met" : "OVER");
+}
+
+FormSurface *Surface()
+{
+    return Form1->Surface();
+}
+
+bool Wheel(QPoint at, int notches, std::vector<double> *milliseconds)
+{
+    const auto start = Clock::now();
+    QWheelEvent event(at, Surface()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Surface(), &event);
+    if (!Settle())
+        return false;
+    if (milliseconds)
+        milliseconds->push_back(MillisecondsSince(start));
+    return true;
+}
+
+// A drag of a few steps there and back: each move and each release timed.
+bool DragThereAndBack(QPoint at, std::vector<double> &moves, std::vector<double> &releases)
+{
+    for (const int way : {1, -1}) {
+        QTest::mousePress(Surface(), Qt::LeftButton, {}, at);
+        if (!Settle())
+            return false;
+        QPoint to = at;
+        for (int step = 1; step <= 4; ++step) {
+            to = at + way * QPoint(10 * step, 6 * step);
+            const auto start = Clock::now();
+            QTest::mouseMove(Surface(), to);
+            if (!Settle())
+                return false;
+            moves.push_back(MillisecondsSince(start));
+        }
+        const auto start = Clock::now();
+        QTest::mouseRelease(Surface(), Qt::LeftButton, {}, to);
+        if (!Settle())
+            return false;
+        releases.push_back(MillisecondsSince(start));
+    }
+    return true;
+}
+
+bool Measure(const char *where, int events)
+{
+    const QPoint at(600, 450);
+    std::vector<double> wheel, moves, releases;
+    for (int i = 0; i < events / 2; ++i)
+        if (!Wheel(at, 1, &wheel) || !Wheel(at, -1, &wheel))
+            return false;
+    for (int i = 0; i < events / 2; ++i)
+        if (!DragThereAndBack(at, moves, releases))
+            return false;
+    std::printf("%s: %.1f m a pixel, %zu of the coast's lines drawn\n", where,
+                ShownChart->view.metresPerPixel, ShownChart->drawn.lines.size());
+    Report("  wheel notch", wheel);
+    Report("  drag, a move", moves);
+    Report("  drag, the release", releases);
+    return true;
+}
+
+int NumberAfter(int argc, char **argv, const char *option, int otherwise)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0)
+            return std::max(2, std::atoi(argv[i + 1]));
+    return otherwise;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int events = NumberAfter(argc, argv, "--events", DefaultEvents);
+
+    const CoastGeometry cut = CutGshhgCoast(Region, 'h');
+    if (cut.chains.empty()) {
+        std::puts("bench_chart_zoom: gmt with GSHHG high resolution is needed; skipped");
+        return 0;
+    }
+    char folder[] = "/tmp/bench_chart_zoom.XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("bench_chart_zoom");
+        return 1;
+    }
+    const std::string path = std::string(folder) + "/coast.geojson";
+    if (!WriteGeoJsonLines(cut, path)) {
+        std::fprintf(stderr, "bench_chart_zoom: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    std::printf("coast: %zu segments in %zu chains, shelter fetch 50 km, window 1600 x 1000\n",
+                SegmentsIn(cut), cut.chains.size());
+
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        Counter counted;
+        counter = &counted;
+        application.installEventFilter(&counted);
+        TForm1 form;
+        Form1 = &form;
+        form.Show();
+        form.Window()->resize(1600, 1000);
+        if (!QTest::qWaitForWindowExposed(form.Window()) || !Settle())
+            return 1;
+        CoastOptions options;
+        options.read.path = path;
+        std::string error;
+        if (!form.OpenCoast(options, error) || !Settle()) {
+            std::fprintf(stderr, "bench_chart_zoom: %s\n", error.c_str());
+            return 1;
+        }
+        if (!Measure("whole coast", events))
+            status = 1;
+        // In to some 30 m a pixel about the same point.
+        while (status == 0 && ShownChart->view.metresPerPixel > 30)
+            if (!Wheel(QPoint(600, 450), 1, nullptr))
+                status = 1;
+        if (status == 0 && !Measure("zoomed in", events))
+            status = 1;
+    }
+    std::remove(path.c_str());
+    rmdir(folder);
+    return status;
+}

@@ -1,0 +1,68 @@
+#include "LandRings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Twice the signed area: positive anticlockwise.
+double TwiceArea(const std::vector<LocalXY> &ring)
+{
+    double sum = 0;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        sum += (ring[j].x - ring[i].x) * (ring[j].y + ring[i].y);
+    return sum;
+}
+
+bool Inside(const std::vector<LocalXY> &ring, const LocalXY &point)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const LocalXY &a = ring[i];
+        const LocalXY &b = ring[j];
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+} // namespace
+
+std::vector<LandRing> LandRings(const LoadedCoast &coast)
+{
+    std::vector<std::pair<double, LandRing>> sized;
+    const auto &segments = coast.segments;
+    for (std::size_t i = 0; i < segments.size();) {
+        const int chain = segments[i].chain;
+        std::size_t end = i;
+        while (end < segments.size() && segments[end].chain == chain)
+            ++end;
+        if (chain >= 0 && std::size_t(chain) < coast.closedChains.size() &&
+            coast.closedChains[std::size_t(chain)] && end - i >= 3) {
+            LandRing ring;
+            for (std::size_t k = i; k < end; ++k)
+                ring.points.push_back(segments[k].fromXY);
+            const double area = TwiceArea(ring.points);
+            ring.land = area > 0;
+            sized.emplace_back(std::fabs(area), std::move(ring));
+        }
+        i = end;
+    }
+    std::stable_sort(sized.begin(), sized.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<LandRing> rings;
+    rings.reserve(sized.size());
+    for (auto &[area, ring] : sized)
+        rings.push_back(std::move(ring));
+    return rings;
+}
+
+bool OnLand(std::span<const LandRing> rings, const LocalXY &point)
+{
+    bool land = false;
+    for (const LandRing &ring : rings)
+        if (Inside(ring.points, point))
+            land = ring.land;
+    return land;
+}

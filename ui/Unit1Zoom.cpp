@@ -1,0 +1,72 @@
+#include "Unit1.h"
+
+#include "CoastChart.h"
+#include "CoastInWindow.h"
+#include "CoastModel.h"
+#include "WindowZoom.h"
+
+#include <cmath>
+
+// The window's handlers for zooming and panning the chart of a coast read from a file: the
+// wheel, a pinch and a double-click zoom about the pointer, a drag pans, and while the chart has
+// the focus + and - zoom, 0 shows the coast whole again and the arrow keys pan.
+
+void TForm1::WireChartInput()
+{
+    Chart.Wheel = [this](int x, int y, double notches) {
+        ChartViewChanged(ZoomWindowCoastAbout(x, y, std::pow(NotchZoom, notches)));
+    };
+    Chart.Pinch = [this](int x, int y, double scale) {
+        ChartViewChanged(ZoomWindowCoastAbout(x, y, scale));
+    };
+    Chart.DoubleClick = [this](int x, int y) {
+        ChartViewChanged(ZoomWindowCoastAbout(x, y, DoubleClickZoom));
+    };
+    Chart.Dragged = [this](int dx, int dy) { ChartViewChanged(PanWindowCoast(dx, dy)); };
+    Chart.Key = [this](ChartKey key) {
+        switch (key) {
+        case ChartKey::Left:
+            return ChartViewChanged(PanWindowCoast(KeyPan, 0));
+        case ChartKey::Right:
+            return ChartViewChanged(PanWindowCoast(-KeyPan, 0));
+        case ChartKey::Up:
+            return ChartViewChanged(PanWindowCoast(0, KeyPan));
+        case ChartKey::Down:
+            return ChartViewChanged(PanWindowCoast(0, -KeyPan));
+        case ChartKey::ZoomIn:
+            return ChartViewChanged(ZoomWindowCoastAboutMiddle(KeyZoom));
+        case ChartKey::ZoomOut:
+            return ChartViewChanged(ZoomWindowCoastAboutMiddle(1 / KeyZoom));
+        case ChartKey::Fit:
+            return ChartViewChanged(FitWindowCoast());
+        }
+        return false;
+    };
+}
+
+void TForm1::ArrangeChartInput()
+{
+    if (WindowCoast() == nullptr) {
+        SetChartArea(0, 0, 0, 0);
+        return;
+    }
+    const PixelBox area = WindowChartArea(coastFillsWindow, Client());
+    SetChartArea(area.left, area.top, area.right, area.bottom);
+}
+
+bool TForm1::ChartViewChanged(bool changed)
+{
+    if (changed)
+        RedrawChart();
+    return changed;
+}
+
+void TForm1::RedrawChart()
+{
+    Refresh();
+    // The arrow is drawn again where it stands, from nothing: its rub-out falls on itself.
+    PreviousSwellAngle = SwellAngle;
+    PlotBeachAngles();
+    DrawSwellArrow();
+    ColourShoreline();
+}
