@@ -2,6 +2,7 @@
 
 #include "ChartLayout.h"
 #include "CoastChart.h"
+#include "CoastInWindow.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -64,7 +65,9 @@ std::string ShoreHint(int x, int y)
     const ChartedCoast &coast = *ShownChart->coast;
     const ShoreTables tables = coast.tables();
     SegmentFacts facts;
-    facts.segment = segment;
+    // A coast read from a file numbers its segments as the file does, as the commands do.
+    const CoastRun *run = WindowCoast();
+    facts.segment = run ? int(run->coast.segments[std::size_t(segment)].id) : segment;
     facts.sharing = under.sharing;
     facts.chartPoint = ShownChart->points[segment];
     if (!coast.positions.empty())

@@ -80,6 +80,9 @@ class TForm1 : public TForm
     // Takes the pinned beach's diagram away: the chart is drawn again without it.
     void UnpinBeach();
     const PinnedBeach *Pinned() const { return pinned ? &*pinned : nullptr; }
+    // Pins the beach under that client point at the chart's zoom (the highest of those sharing
+    // its pixel), or unpins on open water.
+    void PinBeachAt(int x, int y);
     // Draws the pinned beach's diagram for the swell now, if a beach is pinned.
     void DrawPinnedBeach();
 

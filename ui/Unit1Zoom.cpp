@@ -9,7 +9,8 @@
 
 // The window's handlers for zooming and panning the chart of a coast read from a file: the
 // wheel, a pinch and a double-click zoom about the pointer, a drag pans, and while the chart has
-// the focus + and - zoom, 0 shows the coast whole again and the arrow keys pan.
+// the focus + and - zoom, 0 shows the coast whole again and the arrow keys pan. A click pins the
+// beach under it, or unpins on open water, and Esc unpins.
 
 void TForm1::WireChartInput()
 {
@@ -23,6 +24,7 @@ void TForm1::WireChartInput()
         ChartViewChanged(ZoomWindowCoastAbout(x, y, DoubleClickZoom));
     };
     Chart.Dragged = [this](int dx, int dy) { ChartViewChanged(PanWindowCoast(dx, dy)); };
+    Chart.Clicked = [this](int x, int y) { PinBeachAt(x, y); };
     Chart.Key = [this](ChartKey key) {
         switch (key) {
         case ChartKey::Left:
@@ -39,6 +41,11 @@ void TForm1::WireChartInput()
             return ChartViewChanged(ZoomWindowCoastAboutMiddle(1 / KeyZoom));
         case ChartKey::Fit:
             return ChartViewChanged(FitWindowCoast());
+        case ChartKey::Escape:
+            if (!Pinned())
+                return false;
+            UnpinBeach();
+            return true;
         }
         return false;
     };
@@ -69,4 +76,17 @@ void TForm1::RedrawChart()
     PlotBeachAngles();
     DrawSwellArrow();
     ColourShoreline();
+    DrawPinnedBeach();
+}
+
+void TForm1::PinBeachAt(int x, int y)
+{
+    const CoastRun *run = WindowCoast();
+    if (!run)
+        return;
+    const int segment = SegmentsAt(x, y).segment;
+    if (segment < 0)
+        UnpinBeach();
+    else
+        PinBeach(run->coast.segments[std::size_t(segment)].id);
 }

@@ -2,6 +2,7 @@
 #include "CoastChart.h"
 #include "CoastModel.h"
 #include "CoastWindowFixture.h"
+#include "FormSurface.h"
 #include "HeightColour.h"
 
 #include <QProcess>
@@ -149,6 +150,56 @@ class PinnedBeachTest : public QObject
         form->UnpinBeach();
         QVERIFY(form->Pinned() == nullptr);
         QCOMPARE(ChartOverNavy(*form), before);
+    }
+
+    // A click on a beach pins it, the one the hint names there; Esc, the chart having the focus
+    // from the click, unpins it, and so does a click on open water.
+    void clickPinsAndEscapeUnpins()
+    {
+        auto form = BuildWindow();
+        QVERIFY(ShowWindow(*form));
+        std::string error;
+        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("half-moon-bay.geojson")), error),
+                 error.c_str());
+        MoveSliderTo(form->TrackBarWaveHeight, 30);
+        const QImage before = ChartOverNavy(*form);
+
+        int clicked = -1;
+        QPoint at;
+        for (std::size_t i = 30; i < ShownChart->points.size() && clicked < 0; ++i) {
+            at = QPoint(ShownChart->points[i].x, ShownChart->points[i].y);
+            if (SegmentsAt(at.x(), at.y()).segment == int(i))
+                clicked = int(i);
+        }
+        QVERIFY(clicked >= 0);
+        QVERIFY(QString::fromStdString(form->HintAt(at.x(), at.y()))
+                    .startsWith(QString("Segment %1\n").arg(clicked)));
+        QTest::mouseClick(form->Surface(), Qt::LeftButton, {}, at);
+        QVERIFY(form->Pinned() != nullptr);
+        QCOMPARE(form->Pinned()->Segment(), std::size_t(clicked));
+        const CoastPoint centre = PinnedBeach::Centre(ShownChart->area);
+        // The disc's rim, on the side away from where the beach faces, where nothing else is drawn.
+        const double away = form->Pinned()->Window().bearing + 180;
+        QCOMPARE(ChartPixel(*form, Toward(centre, int(away) % 360, PinnedBeach::Radius - 2)),
+                 QColor(0x00, 0x20, 0x40));
+
+        QTest::keyClick(form->Surface(), Qt::Key_Escape);
+        QVERIFY(form->Pinned() == nullptr);
+        QCOMPARE(ChartOverNavy(*form), before);
+
+        QTest::mouseClick(form->Surface(), Qt::LeftButton, {}, at);
+        QVERIFY(form->Pinned() != nullptr);
+        QPoint water;
+        for (int y = ShownChart->area.top + 5; y < ShownChart->area.bottom && water.isNull();
+             y += 7)
+            for (int x = ShownChart->area.left + 5; x < ShownChart->area.right && water.isNull();
+                 x += 7)
+                if (SegmentsAt(x, y).segment < 0 &&
+                    std::abs(x - centre.x) > 2 * PinnedBeach::Radius)
+                    water = QPoint(x, y);
+        QVERIFY(!water.isNull());
+        QTest::mouseClick(form->Surface(), Qt::LeftButton, {}, water);
+        QVERIFY(form->Pinned() == nullptr);
     }
 
     // The built-in coast has no beach to pin.

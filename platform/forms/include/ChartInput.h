@@ -11,6 +11,7 @@ enum class ChartKey
     ZoomIn,  // + (or =, the same key unshifted)
     ZoomOut, // -
     Fit,     // 0
+    Escape,
 };
 
 // What the pointer and the keys do on the part of a form's client surface that shows a chart.
@@ -30,6 +31,8 @@ struct ChartInput
     // A pinch on a touchpad, the scale it asks for (above 1 spreads the fingers).
     std::function<void(int x, int y, double scale)> Pinch;
     std::function<void(int x, int y)> DoubleClick;
+    // A press and a release at one point, with no drag between.
+    std::function<void(int x, int y)> Clicked;
     // A drag that ended, by how far it moved the drawing.
     std::function<void(int dx, int dy)> Dragged;
     // A key pressed while the chart has the focus; false leaves it to the window.

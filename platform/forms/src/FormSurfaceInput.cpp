@@ -36,6 +36,8 @@ std::optional<ChartKey> ChartKeyOf(const QKeyEvent &event)
         return ChartKey::ZoomOut;
     case Qt::Key_0:
         return ChartKey::Fit;
+    case Qt::Key_Escape:
+        return ChartKey::Escape;
     default:
         return std::nullopt;
     }
@@ -115,6 +117,10 @@ void FormSurface::mouseReleaseEvent(QMouseEvent *event)
     update(chartArea);
     if (!moved.isNull() && input != nullptr && input->Dragged)
         input->Dragged(moved.x(), moved.y());
+    if (moved.isNull() && input != nullptr && input->Clicked) {
+        const QPoint at = event->position().toPoint();
+        input->Clicked(at.x(), at.y());
+    }
 }
 
 void FormSurface::mouseDoubleClickEvent(QMouseEvent *event)

@@ -129,6 +129,12 @@ void TForm::GuardChartInput()
                 Chart.DoubleClick(x, y);
         });
     };
+    guardedChart.Clicked = [this](int x, int y) {
+        RaiseGuarded([&] {
+            if (Chart.Clicked)
+                Chart.Clicked(x, y);
+        });
+    };
     guardedChart.Dragged = [this](int dx, int dy) {
         RaiseGuarded([&] {
             if (Chart.Dragged)
