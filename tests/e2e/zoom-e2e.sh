@@ -2,7 +2,8 @@
 # Zoom and pan a coast file in the real window, on a private X server under a window manager
 # (openbox), with the mouse as a user moves it: wheel notches over a segment's point zoom in
 # about it, and the pixel under the pointer keeps the colour `swellchart-cli table` gives that
-# segment; a drag then moves the map by the drag's length, the segment's colour going with it.
+# segment; a drag then moves the map by the drag's length, the segment's colour going with it;
+# a click on the segment then pins it, and its swell window's round diagram comes up on the chart.
 #
 # usage: zoom-e2e.sh PROGRAM CLI SEGMENT-POINTS COAST-FILE CLOSE-WINDOW-HELPER OUTPUT-DIR
 #
@@ -46,6 +47,17 @@ xdo() { timeout "$X_CALL_LIMIT" xdotool "$@" || die "xdotool $* failed"; }
 segment_at() {
     expect_colour "segment $segment" "$1" "$2" "$colour" 0
 }
+
+# The pinned beach's diagram: its disc's dark blue, rgb(0,32,64), over much of the client area.
+readonly DISC_HEX=002040
+readonly DISC_PIXELS=2000
+diagram_shown() {
+    local count
+    count=$(region_rgb 0 0 "$client_width" "$client_height" | fold -w6 | grep -c "^$DISC_HEX\$" ||
+        true)
+    [ "$count" -gt "$DISC_PIXELS" ]
+}
+no_diagram() { ! diagram_shown; }
 
 chart_differs() { [ "$(region_rgb 0 0 "$chart_width" "$client_height")" != "$first_view" ]; }
 
@@ -109,6 +121,10 @@ main() {
     done
     xdo mouseup 1
     settle zoom-dragged segment_at $((x + dx)) $((y + dy))
+    expect "no swell window before a beach is pinned" no_diagram
+
+    xdo click 1
+    settle zoom-pinned expect "the pinned beach's swell window on the chart" diagram_shown
     close_window
 
     finish
