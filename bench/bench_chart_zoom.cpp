@@ -8,6 +8,7 @@
 //   release that draws the chart again through the new view.
 //
 // `bench_chart_zoom [--events N]`: N events of each kind.
+#include "BenchWindow.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
 #include "FormSurface.h"
@@ -16,7 +17,6 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -37,39 +37,6 @@ constexpr int SettleLimitMs = 60000;
 const char *const Region = "4/16/58/66";
 
 using Clock = std::chrono::steady_clock;
-
-class Counter : public QObject
-{
-  public:
-    int events = 0;
-
-  protected:
-    bool eventFilter(QObject *, QEvent *) override
-    {
-        ++events;
-        return false;
-    }
-};
-
-Counter *counter = nullptr;
-
-bool Settle()
-{
-    QElapsedTimer waited;
-    waited.start();
-    for (int before = -1; before != counter->events;) {
-        before = counter->events;
-        QCoreApplication::processEvents();
-        if (waited.elapsed() > SettleLimitMs)
-            return false;
-    }
-    return true;
-}
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 double Median(std::vector<double> values)
 {
@@ -99,7 +66,7 @@ bool Wheel(QPoint at, int notches, std::vector<double> *milliseconds)
     QWheelEvent event(at, Surface()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120 * notches),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Surface(), &event);
-    if (!Settle())
+    if (!Settle(SettleLimitMs))
         return false;
     if (milliseconds)
         milliseconds->push_back(MillisecondsSince(start));
@@ -111,20 +78,20 @@ bool DragThereAndBack(QPoint at, std::vector<double> &moves, std::vector<double>
 {
     for (const int way : {1, -1}) {
         QTest::mousePress(Surface(), Qt::LeftButton, {}, at);
-        if (!Settle())
+        if (!Settle(SettleLimitMs))
             return false;
         QPoint to = at;
         for (int step = 1; step <= 4; ++step) {
             to = at + way * QPoint(10 * step, 6 * step);
             const auto start = Clock::now();
             QTest::mouseMove(Surface(), to);
-            if (!Settle())
+            if (!Settle(SettleLimitMs))
                 return false;
             moves.push_back(MillisecondsSince(start));
         }
         const auto start = Clock::now();
         QTest::mouseRelease(Surface(), Qt::LeftButton, {}, to);
-        if (!Settle())
+        if (!Settle(SettleLimitMs))
             return false;
         releases.push_back(MillisecondsSince(start));
     }
@@ -147,14 +114,6 @@ bool Measure(const char *where, int events)
     Report("  drag, a move", moves);
     Report("  drag, the release", releases);
     return true;
-}
-
-int NumberAfter(int argc, char **argv, const char *option, int otherwise)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], option) == 0)
-            return std::max(2, std::atoi(argv[i + 1]));
-    return otherwise;
 }
 
 } // namespace
@@ -186,19 +145,17 @@ int main(int argc, char *argv[])
     int status = 0;
     {
         QApplication application(argc, argv);
-        Counter counted;
-        counter = &counted;
-        application.installEventFilter(&counted);
+        CountEvents(application);
         TForm1 form;
         Form1 = &form;
         form.Show();
         form.Window()->resize(1600, 1000);
-        if (!QTest::qWaitForWindowExposed(form.Window()) || !Settle())
+        if (!QTest::qWaitForWindowExposed(form.Window()) || !Settle(SettleLimitMs))
             return 1;
         CoastOptions options;
         options.read.path = path;
         std::string error;
-        if (!form.OpenCoast(options, error) || !Settle()) {
+        if (!form.OpenCoast(options, error) || !Settle(SettleLimitMs)) {
             std::fprintf(stderr, "bench_chart_zoom: %s\n", error.c_str());
             return 1;
         }

@@ -9,6 +9,7 @@
 // - in the same window, a resize to 1200 x 800, from the resize to the settled repaint.
 //
 // `bench_coast_open [--rounds R]`: R openings and R tables, medians printed with the goals.
+#include "BenchWindow.h"
 #include "ChildProcess.h"
 #include "CoastInWindow.h"
 #include "FormWindow.h"
@@ -16,7 +17,6 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -27,7 +27,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -42,50 +41,6 @@ const char *const Region = "4/16/58/66";
 
 using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Counts the events the application delivers, so the loop can be run until it has none left.
-class EventCount : public QObject
-{
-  public:
-    int events = 0;
-
-  protected:
-    bool eventFilter(QObject *, QEvent *) override
-    {
-        ++events;
-        return false;
-    }
-};
-EventCount *delivered = nullptr;
-
-// Lets the loop run until what is asked holds and a turn of it delivers nothing more.
-bool SettleUntil(const std::function<bool()> &done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    for (int before = -1; !done() || before != delivered->events;) {
-        before = delivered->events;
-        QCoreApplication::processEvents();
-        if (waited.elapsed() > SettleLimitMs)
-            return false;
-    }
-    return true;
-}
-
-double PeakKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmHWM:"))
-            return std::atof(line.c_str() + 6);
-    return 0;
-}
-
 // The child process: the window at 1600 x 1000, the coast opened as a drop opens it, then a resize.
 int OpenOnly(const char *path)
 {
@@ -95,32 +50,24 @@ int OpenOnly(const char *path)
     if (!QTest::qWaitForWindowExposed(form.Window()))
         return 1;
     form.Window()->resize(OpenedAt);
-    if (!SettleUntil([&] { return form.ClientWidth() == OpenedAt.width(); }))
+    if (!Settle(SettleLimitMs, [&] { return form.ClientWidth() == OpenedAt.width(); }))
         return 1;
 
     CoastOptions options;
     options.read.path = path;
     const auto opening = Clock::now();
     form.StartOpeningCoast(options);
-    if (!SettleUntil([&] { return !form.OpeningCoast(); }) || WindowCoast() == nullptr)
+    if (!Settle(SettleLimitMs, [&] { return !form.OpeningCoast(); }) || WindowCoast() == nullptr)
         return 1;
     const double opened = MillisecondsSince(opening);
-    const double peak = PeakKilobytes();
+    const double peak = OwnPeakKilobytes();
 
     const auto resizing = Clock::now();
     form.Window()->resize(ResizedTo);
-    if (!SettleUntil([&] { return form.ClientWidth() == ResizedTo.width(); }))
+    if (!Settle(SettleLimitMs, [&] { return form.ClientWidth() == ResizedTo.width(); }))
         return 1;
     std::printf("%.3f %.0f %.3f\n", opened, peak, MillisecondsSince(resizing));
     return 0;
-}
-
-int RoundsAsked(int argc, char **argv)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--rounds") == 0)
-            return std::max(1, std::atoi(argv[i + 1]));
-    return DefaultRounds;
 }
 
 double Median(std::vector<double> values)
@@ -137,12 +84,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && std::strcmp(argv[1], "--open-only") == 0) {
         QApplication application(argc, argv);
-        EventCount count;
-        delivered = &count;
-        application.installEventFilter(&count);
+        CountEvents(application);
         return OpenOnly(argv[2]);
     }
-    const int rounds = RoundsAsked(argc, argv);
+    const int rounds = NumberAfter(argc, argv, "--rounds", DefaultRounds);
     const CoastGeometry cut = CutGshhgCoast(Region, 'h');
     if (cut.chains.empty()) {
         std::puts("bench_coast_open: gmt with GSHHG high resolution is needed; skipped");

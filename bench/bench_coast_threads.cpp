@@ -8,6 +8,7 @@
 // little. The timed runs write to /dev/null, so the disk stays out of the figures (fetch at every
 // degree writes some 470 MB); one more run of each into a file checks that both write the same
 // bytes.
+#include "ChildProcess.h"
 #include "GshhgCut.h"
 
 #include <sys/resource.h>
@@ -29,46 +30,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct ProgramRun
+// swellchart-cli with these arguments, its standard output to outputPath.
+ChildRun Cli(const std::vector<std::string> &arguments, const std::string &outputPath)
 {
-    double seconds = 0;    // wall clock
-    double cpuSeconds = 0; // user and system, on all its threads
-    int status = -1;
-};
-
-// Runs swellchart-cli with these arguments, its standard output to outputPath.
-ProgramRun Cli(const std::vector<std::string> &arguments, const std::string &outputPath)
-{
-    std::fflush(stdout);
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen(outputPath.c_str(), "w", stdout) ||
-            !std::freopen("/dev/null", "w", stderr))
-            _exit(127);
-        std::vector<char *> argv{const_cast<char *>(SWELLCHART_CLI)};
-        for (const std::string &a : arguments)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    ProgramRun run;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-                     usage.ru_stime.tv_usec / 1e6;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-ProgramRun Median(std::vector<ProgramRun> runs)
-{
-    std::sort(runs.begin(), runs.end(),
-              [](const ProgramRun &a, const ProgramRun &b) { return a.seconds < b.seconds; });
-    return runs[runs.size() / 2];
+    std::vector<std::string> argv{SWELLCHART_CLI};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return RunProgram(argv, outputPath);
 }
 
 // Whether two files hold the same bytes, read a piece at a time: fetch's CSV runs to hundreds of
@@ -93,9 +60,9 @@ std::string LoadAverage()
 // and the disk out of the figures. False when a run failed or the outputs differ.
 struct Comparison
 {
-    ProgramRun single, pair; // medians
-    std::size_t rows = 0;    // of the output, its header left out
-    bool good = false;       // every run worked and both wrote the same bytes
+    ChildRun single, pair; // medians
+    std::size_t rows = 0;  // of the output, its header left out
+    bool good = false;     // every run worked and both wrote the same bytes
 };
 
 std::size_t RowsIn(const std::string &path)
@@ -113,7 +80,7 @@ Comparison Compare(const char *what, const std::vector<std::string> &arguments,
     one.insert(one.end(), {"--threads", "1"});
     two.insert(two.end(), {"--threads", "2"});
     const std::string oneFile = (dir / "one.out").string(), twoFile = (dir / "two.out").string();
-    std::vector<ProgramRun> single{Cli(one, oneFile)}, pair{Cli(two, twoFile)};
+    std::vector<ChildRun> single{Cli(one, oneFile)}, pair{Cli(two, twoFile)};
     Comparison result;
     const bool same = SameBytes(oneFile, twoFile);
     result.rows = RowsIn(oneFile);
@@ -131,7 +98,7 @@ Comparison Compare(const char *what, const std::vector<std::string> &arguments,
         }
     single.erase(single.begin());
     pair.erase(pair.begin());
-    const ProgramRun s = Median(single), p = Median(pair);
+    const ChildRun s = MedianRun(single), p = MedianRun(pair);
     std::printf("%s: 1 thread %.2f s, 2 threads %.2f s: %.2fx faster (goal >= 1.8x on 2 idle "
                 "cores); CPU time %.2f s and %.2f s, so the runs had %.2f and %.2f cores busy; "
                 "output %s\n",

@@ -12,13 +12,13 @@
 // `bench_coast_window [--events N] [--rounds R]`: N built-in events, R openings of the coast, each
 // swept from one end of the slider to the other and back. Run under callgrind
 // (bench/callgrind-events) it counts only the measured events, one dump per kind of event.
+#include "BenchWindow.h"
 #include "CoastInWindow.h"
 #include "FormWindow.h"
 #include "GshhgCut.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
@@ -29,7 +29,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -48,35 +47,6 @@ const char *const Region = "-125/-120/34/40";
 
 using Clock = std::chrono::steady_clock;
 
-class Counter : public QObject
-{
-  public:
-    int events = 0;
-
-  protected:
-    bool eventFilter(QObject *, QEvent *) override
-    {
-        ++events;
-        return false;
-    }
-};
-
-Counter *counter = nullptr;
-
-// Delivers what is waiting, the repaints among it, until a turn of the loop delivers nothing more.
-bool Settle()
-{
-    QElapsedTimer waited;
-    waited.start();
-    for (int before = -1; before != counter->events;) {
-        before = counter->events;
-        QCoreApplication::processEvents();
-        if (waited.elapsed() > SettleLimitMs)
-            return false;
-    }
-    return true;
-}
-
 // One key's press and release on the slider's widget, and the window settling after it.
 bool OneEvent(Qt::Key key)
 {
@@ -85,12 +55,7 @@ bool OneEvent(Qt::Key key)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(slider, &press);
     QApplication::sendEvent(slider, &release);
-    return Settle();
-}
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return Settle(SettleLimitMs);
 }
 
 double Percentile(std::vector<double> values, double fraction)
@@ -131,14 +96,6 @@ bool Sweep(Qt::Key key, const char *dumpName, std::vector<double> &milliseconds)
     return true;
 }
 
-int NumberAfter(int argc, char **argv, const char *option, int otherwise)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], option) == 0)
-            return std::max(1, std::atoi(argv[i + 1]));
-    return otherwise;
-}
-
 const char *TextAfter(int argc, char **argv, const char *option)
 {
     for (int i = 1; i + 1 < argc; ++i)
@@ -155,21 +112,11 @@ bool HasOption(int argc, char **argv, const char *option)
     return false;
 }
 
-double PeakKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmHWM:"))
-            return std::atof(line.c_str() + 6);
-    return 0;
-}
-
 bool ShowSettled(TForm1 &form)
 {
     Form1 = &form;
     form.Show();
-    return QTest::qWaitForWindowExposed(form.Window()) && Settle();
+    return QTest::qWaitForWindowExposed(form.Window()) && Settle(SettleLimitMs);
 }
 
 bool Open(const std::string &path)
@@ -181,16 +128,14 @@ bool Open(const std::string &path)
         std::fprintf(stderr, "bench_coast_window: %s\n", error.c_str());
         return false;
     }
-    return Settle();
+    return Settle(SettleLimitMs);
 }
 
 // The child process: the window, then the coast if a file is given; prints the time from the file
 // to the settled frame and the peak resident memory.
 int OpenOnly(QApplication &application, const char *path)
 {
-    Counter events;
-    counter = &events;
-    application.installEventFilter(&events);
+    CountEvents(application);
     TForm1 form;
     if (!ShowSettled(form))
         return 1;
@@ -201,7 +146,7 @@ int OpenOnly(QApplication &application, const char *path)
             return 1;
         took = MillisecondsSince(start);
     }
-    std::printf("%.3f %.0f\n", took, PeakKilobytes());
+    std::printf("%.3f %.0f\n", took, OwnPeakKilobytes());
     return 0;
 }
 
@@ -274,9 +219,7 @@ int main(int argc, char *argv[])
     int status = 0;
     {
         QApplication application(argc, argv);
-        Counter events;
-        counter = &events;
-        application.installEventFilter(&events);
+        CountEvents(application);
         TForm1 form;
         if (!ShowSettled(form))
             return 1;

@@ -5,10 +5,9 @@
 // The goal is at most 1.5: drawing a world of segments costs no more than half of what reading
 // and working it out does. GSHHG at high resolution, some 1.9 million points, cut by gmt as the
 // bench runs; intermediate resolution where the high one is not installed.
+#include "ChildProcess.h"
 #include "GshhgCut.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,45 +22,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct ProgramRun
+// swellchart-cli with these arguments, its standard output to /dev/null.
+ChildRun Cli(const std::vector<std::string> &arguments)
 {
-    double seconds = 0;
-    double cpuSeconds = 0;
-    int status = -1;
-};
-
-// Runs swellchart-cli with these arguments, its standard output to /dev/null.
-ProgramRun Cli(const std::vector<std::string> &arguments)
-{
-    std::fflush(stdout);
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
-            _exit(127);
-        std::vector<char *> argv{const_cast<char *>(SWELLCHART_CLI)};
-        for (const std::string &a : arguments)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    ProgramRun run;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-                     usage.ru_stime.tv_usec / 1e6;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-ProgramRun Median(std::vector<ProgramRun> runs)
-{
-    std::sort(runs.begin(), runs.end(),
-              [](const ProgramRun &a, const ProgramRun &b) { return a.seconds < b.seconds; });
-    return runs[runs.size() / 2];
+    std::vector<std::string> argv{SWELLCHART_CLI};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return RunProgram(argv, "/dev/null");
 }
 
 std::string LoadAverage()
@@ -96,7 +62,7 @@ int main()
     const std::vector<std::string> table{"table", "--coast", file, "--size", "1280x800"};
     const std::vector<std::string> render{"render",   "--coast",  file,   "--size",
                                           "1280x800", "--output", picture};
-    std::vector<ProgramRun> tables, renders;
+    std::vector<ChildRun> tables, renders;
     // Alternating, so both see the same machine.
     for (int round = 0; round < 3; ++round) {
         tables.push_back(Cli(table));
@@ -109,7 +75,7 @@ int main()
             std::filesystem::remove_all(dir);
             return 1;
         }
-    const ProgramRun t = Median(tables), r = Median(renders);
+    const ChildRun t = MedianRun(tables), r = MedianRun(renders);
     std::printf("table --coast %.2f s (CPU %.2f s), render --coast %.2f s (CPU %.2f s): render / "
                 "table %.2fx wall clock, %.2fx CPU time (goal <= 1.5x); load average %s at the "
                 "end\n",
