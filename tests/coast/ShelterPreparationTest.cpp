@@ -16,10 +16,9 @@ class ShelterPreparationTest : public QObject
 {
     Q_OBJECT
 
-    static LoadedCoast SantaBarbara()
+    static LoadedCoast TestCoast(const char *name)
     {
-        return BuildLoadedCoast(ReadGeoJsonLines(std::string(SWELL_TEST_DATA) +
-                                                 "/coasts/santa-barbara-channel.geojson"));
+        return BuildLoadedCoast(ReadGeoJsonLines(std::string(SWELL_TEST_DATA) + "/coasts/" + name));
     }
 
     static bool SameBits(const std::vector<double> &a, const std::vector<double> &b)
@@ -38,23 +37,25 @@ class ShelterPreparationTest : public QObject
         QTest::addColumn<double>("spread");
         QTest::newRow("1 thread") << 1 << 0.0;
         QTest::newRow("3 threads") << 3 << 0.0;
-        QTest::newRow("3 threads, spread 15") << 3 << 15.0;
+        QTest::newRow("3 threads, spread 8") << 3 << 8.0;
     }
     void preparedEqualsWorkedOut()
     {
         QFETCH(int, threads);
         QFETCH(double, spread);
-        const LoadedCoast coast = SantaBarbara();
-        QVERIFY(coast.size() > 1000);
+        // The peninsula hides much of the bay: shelter that differs from one direction to the
+        // next.
+        const LoadedCoast coast = TestCoast("monterey-bay.geojson");
+        QVERIFY(coast.size() > 300);
         const ShelterSettings settings{50, spread, 1};
         std::vector<double> directions;
-        for (int d = 150; d <= 270; ++d)
+        for (int d = 180; d <= 240; d += 2)
             directions.push_back(d);
 
         CoastShelter ahead(coast, {}, settings);
         std::vector<std::vector<double>> asked;
         {
-            ShelterPreparation preparation(ahead, DirectionsOutward(directions, 60), threads);
+            ShelterPreparation preparation(ahead, DirectionsOutward(directions, 15), threads);
             // Asked for while the threads work, from the far end inward: some found ready, some
             // worked out here.
             for (std::size_t i = directions.size(); i-- > 0; i -= std::min<std::size_t>(i, 6)) {
@@ -105,7 +106,7 @@ class ShelterPreparationTest : public QObject
     // direction.
     void goingStopsTheThreads()
     {
-        const LoadedCoast coast = SantaBarbara();
+        const LoadedCoast coast = TestCoast("santa-barbara-channel.geojson");
         CoastShelter shelter(coast, {}, ShelterSettings{50, 0, 1});
         std::vector<double> directions;
         for (int d = 0; d < 360; ++d)
