@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 #include <optional>
+#include <vector>
 
 // The client surface of a form: the parent of its controls. It paints the background colour,
 // then the drawing, which is kept in a backing image at device resolution so that it survives
