@@ -4,15 +4,11 @@
 
 #include <vector>
 
-namespace {
-
 std::string FileName(const std::string &path)
 {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-} // namespace
 
 CoastOnScreen FileCoastOnScreen(const LoadedCoast &coast, const std::string &path)
 {

@@ -14,6 +14,9 @@ struct CoastOnScreen
     bool fillsWindow = false; // the chart takes the window's room left of the controls' column
 };
 
+// The last part of a path: the file's name, as the caption and the opening panel show it.
+std::string FileName(const std::string &path);
+
 // A coast read from the file at path: the caption names the file, the slider's 121 positions
 // centre on the way the coast faces, the thumb in the middle, and the chart fills the window.
 CoastOnScreen FileCoastOnScreen(const LoadedCoast &coast, const std::string &path);

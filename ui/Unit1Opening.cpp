@@ -9,16 +9,6 @@
 // Opening a coast file without keeping the window waiting: the reading on a thread of its own, a
 // panel over the chart with its progress and Cancel, and the coast shown once it is ready.
 
-namespace {
-
-std::string FileName(const std::string &path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-} // namespace
-
 void TForm1::StartOpeningCoast(const CoastOptions &options)
 {
     CancelOpeningCoast();
