@@ -51,6 +51,17 @@ QColor AsQColor(TColor colour)
     return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
 }
 
+// A window shown with the coast open and the sea height at the slider's top; none if either fails.
+std::unique_ptr<TForm1> ShownWithCoast(const std::string &coast)
+{
+    auto form = BuildWindow();
+    std::string error;
+    if (!ShowWindow(*form) || !form->OpenCoast(ReadWhole(coast), error))
+        return nullptr;
+    MoveSliderTo(form->TrackBarWaveHeight, 30);
+    return form;
+}
+
 QPoint Toward(CoastPoint centre, int direction, double length)
 {
     const double radians = direction * std::numbers::pi / 180.0;
@@ -81,11 +92,8 @@ class PinnedBeachTest : public QObject
         const std::map<int, QString> fromCli = SwellWindowsFromTheCli(coast);
         QVERIFY(fromCli.contains(segment));
 
-        auto form = BuildWindow();
-        QVERIFY(ShowWindow(*form));
-        std::string error;
-        QVERIFY2(form->OpenCoast(ReadWhole(coast), error), error.c_str());
-        MoveSliderTo(form->TrackBarWaveHeight, 30);
+        const auto form = ShownWithCoast(coast);
+        QVERIFY(form);
         QVERIFY(form->PinBeach(std::size_t(segment)));
         QVERIFY(form->Pinned() != nullptr);
 
@@ -126,12 +134,8 @@ class PinnedBeachTest : public QObject
     // The diagram follows the height slider, and unpinning leaves the chart as it was before.
     void followsTheSlidersAndGoes()
     {
-        auto form = BuildWindow();
-        QVERIFY(ShowWindow(*form));
-        std::string error;
-        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("half-moon-bay.geojson")), error),
-                 error.c_str());
-        MoveSliderTo(form->TrackBarWaveHeight, 30);
+        const auto form = ShownWithCoast(TestCoast("half-moon-bay.geojson"));
+        QVERIFY(form);
         const QImage before = ChartOverNavy(*form);
         QVERIFY(!form->PinBeach(100000));
         QCOMPARE(ChartOverNavy(*form), before);
@@ -156,12 +160,8 @@ class PinnedBeachTest : public QObject
     // from the click, unpins it, and so does a click on open water.
     void clickPinsAndEscapeUnpins()
     {
-        auto form = BuildWindow();
-        QVERIFY(ShowWindow(*form));
-        std::string error;
-        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("half-moon-bay.geojson")), error),
-                 error.c_str());
-        MoveSliderTo(form->TrackBarWaveHeight, 30);
+        const auto form = ShownWithCoast(TestCoast("half-moon-bay.geojson"));
+        QVERIFY(form);
         const QImage before = ChartOverNavy(*form);
 
         int clicked = -1;
