@@ -73,6 +73,20 @@ void Append(CliOptions &options, CliOptions more)
     std::ranges::move(more, std::back_inserter(options));
 }
 
+CliOption FileOption(const char *name, const char *valueName, std::string help, QString &target,
+                     std::string missing)
+{
+    const std::string dashed = std::string("--") + name;
+    return {QString::fromLatin1(name), QString::fromLatin1(valueName), std::move(help),
+            [&target, dashed](const QString &value) -> std::string {
+                if (value.isEmpty())
+                    return dashed + ": needs a file name";
+                target = value;
+                return {};
+            },
+            std::move(missing)};
+}
+
 CliOption FlagOption(QString name, std::string help, bool &target)
 {
     return {.name = std::move(name),

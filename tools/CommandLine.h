@@ -59,6 +59,10 @@ void Append(CliOptions &options, CliOptions more);
 // An option that takes no value: given once or more, target becomes true.
 CliOption FlagOption(QString name, std::string help, bool &target);
 
+// An option that names a file; an empty name is refused. Required where missing says what to give.
+CliOption FileOption(const char *name, const char *valueName, std::string help, QString &target,
+                     std::string missing = {});
+
 // How a command line turned out.
 enum class CliOutcome
 {

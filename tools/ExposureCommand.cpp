@@ -27,20 +27,6 @@ struct ExposureOptions
     int threads = AllCores();
 };
 
-CliOption FileOption(const char *name, const char *valueName, std::string help, QString &target,
-                     std::string missing = {})
-{
-    const std::string dashed = std::string("--") + name;
-    return {QString::fromLatin1(name), QString::fromLatin1(valueName), std::move(help),
-            [&target, dashed](const QString &value) -> std::string {
-                if (value.isEmpty())
-                    return dashed + ": needs a file name";
-                target = value;
-                return {};
-            },
-            std::move(missing)};
-}
-
 CliOptions ExposureOptionList(ExposureOptions &options)
 {
     CliOptions list = CoastOptionList(options.coast);

@@ -52,6 +52,21 @@ CliOptions RenderOptionList(RenderOptions &options)
                                      "table's segment column) and draw its swell window in the "
                                      "chart's corner",
                                      Segments, options.pin));
+    Append(list, {
+                     FileOption("climate", "FILE",
+                                "with --coast: open a wave climate over the coast (an NDBC buoy "
+                                "record or a CSV table direction,height,frequency[,period]), as "
+                                "Ctrl+Shift+O does",
+                                options.climate),
+                     NumberOption("above", "H",
+                                  "with --climate: the shore height a beach works at, in the "
+                                  "climate's unit, {range}",
+                                  {0, 1000}, options.above),
+                     FlagOption("exposure",
+                                "with --climate: show the exposure view, each beach coloured by "
+                                "the share of the time it works",
+                                options.exposure),
+                 });
     return list;
 }
 
@@ -64,6 +79,11 @@ CliResult RunRender(const RenderOptions &options, std::ostream &)
                                             ": only with --coast FILE, whose place it shows");
     if (!options.coast.Loaded() && options.pin >= 0)
         return CliFailure(ExitBadUsage, "--pin: only with --coast FILE, whose beach it pins");
+    if (!options.coast.Loaded() && !options.climate.isEmpty())
+        return CliFailure(ExitBadUsage,
+                          "--climate: only with --coast FILE, whose beaches it rates");
+    if (options.climate.isEmpty() && options.exposure)
+        return CliFailure(ExitBadUsage, "--exposure: only with --climate FILE");
     const NumberRange slider{WindDirectionSlider.Min, WindDirectionSlider.Max};
     if (!options.coast.Loaded() &&
         (options.direction < slider.lowest || options.direction > slider.highest))
@@ -89,8 +109,9 @@ const CliCommandLine<RenderOptions> RenderCommandLine{
                    "area, works its controls as a user would and saves what its client area then "
                    "shows as a picture: first the coast file (with --coast), shown through the "
                    "view that shows the box of --view, then \"plot beach bearings\" (with --plot), "
-                   "then the height slider, then the direction slider; last, the beach of --pin "
-                   "is pinned.",
+                   "then the height slider, then the direction slider; then the climate of "
+                   "--climate is opened, in the swell view unless --exposure asks for the "
+                   "exposure view; last, the beach of --pin is pinned.",
     .options = RenderOptionList,
     .work = RunRender,
 };

@@ -17,11 +17,14 @@ struct RenderOptions
     bool directionGiven = false; // on a coast file, the slider otherwise stays where it faces
     int height = WaveHeightSlider.Position; // where the height slider is moved to
     bool plot = false;                      // click "plot beach bearings" first
-    int scale = 1;        // device pixels per window pixel: 2 for a high-density picture
-    QString output;       // the picture file, or "-" for standard output
-    CoastChoice coast;    // a coast file to open first, or the built-in coast
-    ChartViewChoice view; // the window's size, and the box a coast file's chart shows
-    int pin = -1;         // the coast file's segment whose swell window is drawn; -1: none
+    int scale = 1;         // device pixels per window pixel: 2 for a high-density picture
+    QString output;        // the picture file, or "-" for standard output
+    CoastChoice coast;     // a coast file to open first, or the built-in coast
+    ChartViewChoice view;  // the window's size, and the box a coast file's chart shows
+    int pin = -1;          // the coast file's segment whose swell window is drawn; -1: none
+    QString climate;       // a wave climate opened over the coast file; empty: none
+    double above = 0.5;    // the shore height its exposure counts from
+    bool exposure = false; // show the exposure view rather than the swell view
 };
 
 // The arguments of `swellchart-cli render`, read into options, a request for help, or an error.
@@ -30,7 +33,8 @@ using RenderArguments = CliArguments<RenderOptions>;
 RenderArguments ParseRenderArguments(const QStringList &arguments);
 
 // `swellchart-cli render --output FILE [--direction DEG] [--height H] [--plot] [--scale N]
-// [--size WxH] [--coast FILE ... [--view W,S,E,N] [--pin SEGMENT]]`: the window's client area as a
+// [--size WxH] [--coast FILE ... [--view W,S,E,N] [--pin SEGMENT] [--climate FILE [--above H]
+// [--exposure]]]`: the window's client area as a
 // user sees it in a window of that size after opening the coast file, if any, showing it through
 // the view, and working its controls. Creates the process's application object, so it runs once per
 // process.

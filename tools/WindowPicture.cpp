@@ -60,6 +60,14 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
     Form1->TrackBarWaveHeight->MoveThumbTo(options.height);
     Form1->TrackBarWindDirection->MoveThumbTo(direction);
     Application->ProcessMessages();
+    if (!options.climate.isEmpty()) {
+        std::string error;
+        if (!Form1->OpenClimate(QFile::encodeName(options.climate).toStdString(), options.above,
+                                error))
+            return BadCoast(error);
+        Form1->ShowExposure(options.exposure);
+        Application->ProcessMessages();
+    }
     if (options.pin >= 0 && !Form1->PinBeach(std::size_t(options.pin)))
         return BadCoast("--pin: this coast has no segment " + std::to_string(options.pin) +
                         " (the table's segment column gives its numbers)");

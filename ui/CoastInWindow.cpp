@@ -16,8 +16,10 @@
 #include <sstream>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 std::optional<CoastOptions> CoastToOpenAtStart;
+std::optional<std::string> ClimateToOpenAtStart;
 
 namespace {
 
@@ -32,6 +34,8 @@ struct ShownCoast
     CoastLayOut layOut; // how the coast lies in a chart area
     // Declared after the run, so that it stops first when the coast goes.
     std::unique_ptr<ShelterPreparation> preparation;
+    std::unique_ptr<WindowClimate> climate;
+    std::function<ShoreTables()> swellTables; // while the exposure view shows, the coast's own
 };
 ShownCoast shown;
 bool prepareShelterAhead = true;
@@ -115,7 +119,9 @@ void StartWithBuiltInCoast()
           [] { EvaluateShoreHeights(); },
           false,
           AtOwnPixels,
-          nullptr});
+          nullptr,
+          nullptr,
+          {}});
 }
 
 struct PreparedCoast
@@ -172,8 +178,16 @@ CoastOnScreen ShowPreparedCoast(PreparedCoastPtr prepared, ClientSize client)
         evaluated->Evaluate(SwellDirection, SeaWaveHeight);
         MaxShoreHeight = evaluated->coast.maxShoreHeight;
     };
-    Show({std::move(prepared->options), std::move(prepared->run), std::move(prepared->coast),
-          std::move(chart), evaluate, onScreen.fillsWindow, std::move(layOut), nullptr});
+    Show({std::move(prepared->options),
+          std::move(prepared->run),
+          std::move(prepared->coast),
+          std::move(chart),
+          evaluate,
+          onScreen.fillsWindow,
+          std::move(layOut),
+          nullptr,
+          nullptr,
+          {}});
     return onScreen;
 }
 
@@ -245,6 +259,53 @@ void EvaluateWindowCoast()
 {
     if (shown.evaluate)
         shown.evaluate();
+}
+
+const CoastOptions *ShownCoastOptions()
+{
+    return shown.run ? &shown.options : nullptr;
+}
+
+void ShowWindowClimate(std::unique_ptr<WindowClimate> climate)
+{
+    if (!shown.run)
+        return;
+    ShowExposureView(false);
+    shown.climate = std::move(climate);
+    ShowExposureView(true);
+}
+
+const WindowClimate *WindowClimateShown()
+{
+    return shown.climate.get();
+}
+
+bool ShowExposureView(bool exposure)
+{
+    if (!shown.climate)
+        return false;
+    if (exposure == ExposureViewShown())
+        return true;
+    if (!exposure) {
+        shown.coast->tables = std::exchange(shown.swellTables, {});
+        return true;
+    }
+    shown.swellTables = shown.coast->tables;
+    // The shares against a largest of 1: the ramp's colour at each beach's share.
+    const LoadedCoast &coast = shown.run->coast;
+    const std::vector<SegmentExposure> &segments = shown.climate->exposure.segments;
+    auto shares = std::make_shared<std::vector<double>>(segments.size());
+    std::transform(segments.begin(), segments.end(), shares->begin(),
+                   [](const SegmentExposure &e) { return e.shareAbove; });
+    shown.coast->tables = [&coast, shares] {
+        return ShoreTables{coast.beachBearings, *shares, coast.sheltered, 1.0};
+    };
+    return true;
+}
+
+bool ExposureViewShown()
+{
+    return bool(shown.swellTables);
 }
 
 void CloseWindowCoast()

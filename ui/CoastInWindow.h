@@ -1,4 +1,5 @@
 #pragma once
+#include "ClimateInWindow.h"
 #include "CoastOnScreen.h"
 #include "CoastOptions.h"
 #include "CoastRun.h"
@@ -93,6 +94,20 @@ bool ShowWindowCoastWhole();
 // the largest goes to MaxShoreHeight.
 void EvaluateWindowCoast();
 
+// How the coast shown was read (its file and options), for reading it again; none for the
+// built-in coast.
+const CoastOptions *ShownCoastOptions();
+
+// Keeps the climate with the coast shown, and shows its exposure view; it goes when the coast
+// does.
+void ShowWindowClimate(std::unique_ptr<WindowClimate> climate);
+const WindowClimate *WindowClimateShown();
+// Colours the chart by how often each beach works in the climate (the share of the time its shore
+// height is at least the climate's threshold), or by the swell now. False, changing nothing, with
+// no climate open.
+bool ShowExposureView(bool shown);
+bool ExposureViewShown();
+
 // Forgets the coast shown: the chart shows none until a coast is shown again. The window does
 // this as it goes, so the coast is not left to a window built after it.
 void CloseWindowCoast();
@@ -104,5 +119,7 @@ CoastOptions ReadAsShown(const std::string &path);
 // The kinds of GIS file the dialog that opens a coast offers.
 const std::vector<FileType> &CoastFileTypes();
 
-// The coast the command line asked for, opened when the window is first shown.
+// The coast the command line asked for, opened when the window is first shown, and the climate
+// opened over it once it is.
 extern std::optional<CoastOptions> CoastToOpenAtStart;
+extern std::optional<std::string> ClimateToOpenAtStart;

@@ -46,13 +46,28 @@ std::string SharingText(int sharing)
     return "\nHighest of " + std::to_string(sharing) + " segments in this pixel";
 }
 
+std::string ExposureText(const SegmentExposure &exposure, double above, std::size_t records)
+{
+    std::string text = "\nWorks " + Rounded(exposure.shareAbove * 100, 10) +
+                       "% of the time (shore height \u2265 " + FloatToStr(above) + " m)" +
+                       "\nMean shore height " + Rounded(exposure.meanHeight, 100) + " m" +
+                       "\nPower index " + Rounded(exposure.power, 100);
+    if (exposure.bestDirection)
+        text += "\nBest swell from " + Rounded(*exposure.bestDirection, 10) + "\u00B0";
+    return text + "\n" + std::to_string(records) + " records";
+}
+
 } // namespace
 
 std::string SegmentHintText(const SegmentFacts &facts)
 {
-    return "Segment " + std::to_string(facts.segment) + "\nAt " + PointText(facts) +
-           "\nBeach faces " + Rounded(facts.bearing, 10) + "\u00B0\nShore height " +
-           FloatToStr(facts.shoreHeight) + ShelterText(facts.sheltered) +
+    const std::string head = "Segment " + std::to_string(facts.segment) + "\nAt " +
+                             PointText(facts) + "\nBeach faces " + Rounded(facts.bearing, 10) +
+                             "\u00B0";
+    if (facts.exposure)
+        return head + ExposureText(*facts.exposure, facts.above, facts.records) +
+               SharingText(facts.sharing);
+    return head + "\nShore height " + FloatToStr(facts.shoreHeight) + ShelterText(facts.sheltered) +
            SharingText(facts.sharing);
 }
 
@@ -76,6 +91,11 @@ std::string ShoreHint(int x, int y)
     facts.shoreHeight = tables.shoreHeights[segment];
     if (!tables.sheltered.empty())
         facts.sheltered = tables.sheltered[segment];
+    if (const WindowClimate *climate = WindowClimateShown(); climate && ExposureViewShown()) {
+        facts.exposure = climate->exposure.segments[std::size_t(segment)];
+        facts.above = climate->above;
+        facts.records = climate->exposure.records;
+    }
     return SegmentHintText(facts);
 }
 
@@ -84,6 +104,11 @@ std::string ChartDescription()
     if (ShownChart == nullptr)
         return {};
     const ChartedCoast &coast = *ShownChart->coast;
-    return "Chart of " + coast.name + ", " + std::to_string(coast.size()) +
-           " beach segments; largest shore height " + FloatToStr(coast.tables().maxShoreHeight);
+    const std::string head =
+        "Chart of " + coast.name + ", " + std::to_string(coast.size()) + " beach segments; ";
+    if (const WindowClimate *climate = WindowClimateShown(); climate && ExposureViewShown())
+        return head + "coloured by the share of the time each beach's shore height is at least " +
+               FloatToStr(climate->above) + " m, over " +
+               std::to_string(climate->exposure.records) + " records";
+    return head + "largest shore height " + FloatToStr(coast.tables().maxShoreHeight);
 }

@@ -2,6 +2,9 @@
 #include "CoastCoordinates.h"
 #include "CoastModel.h"
 
+#include "CoastExposure.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,11 +18,17 @@ struct SegmentFacts
     double shoreHeight = 0;
     double sheltered = 0; // the share of the swell a headland or island keeps off it, 0 to 1
     int sharing = 1;      // the segments drawn in the same pixel at this zoom, this one the highest
+    // In the exposure view: how often it works in the climate open, counted from the threshold.
+    std::optional<SegmentExposure> exposure;
+    double above = 0;
+    std::size_t records = 0;
 };
 
 // The hint's text, one fact a line: the segment, its point, the way its beach faces, its shore
 // height as the edit boxes write numbers, whether it is sheltered, and how many segments share
-// its pixel where more than one does.
+// its pixel where more than one does. In the exposure view the shore height now gives way to its
+// exposure: the share of the time it works, its mean shore height, its power index, the swell
+// direction bringing it the most, and the records counted.
 std::string SegmentHintText(const SegmentFacts &facts);
 
 // The hint at a client point of the window: the segment's whose water's edge is there, or empty.

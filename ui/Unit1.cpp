@@ -39,9 +39,19 @@ TForm1::TForm1()
     ChartCanvas = Canvas;
     HintAt = ShoreHint;
     SurfaceDescription = ChartDescription;
-    FileDropped = [this](const std::string &path) { OpenDroppedCoast(path); };
+    FileDropped = [this](const std::string &path) {
+        if (LooksLikeClimateFile(path))
+            StartOpeningClimate(path);
+        else
+            OpenDroppedCoast(path);
+    };
     AddShortcut("Ctrl+O", [this] { ChooseAndOpenCoast(); });
-    OnProgressCancel = [this] { CancelOpeningCoast(); };
+    AddShortcut("Ctrl+Shift+O", [this] { ChooseAndOpenClimate(); });
+    AddShortcut("Ctrl+E", [this] { ShowExposure(!ExposureViewShown()); });
+    OnProgressCancel = [this] {
+        CancelOpeningCoast();
+        CancelOpeningClimate();
+    };
     WireChartInput();
 }
 
@@ -113,5 +123,5 @@ void UpdateShoreHeights()
     EvaluateWindowCoast();
     Form1->EditBoxMaxAmp->Text = FloatToStr(MaxShoreHeight);
     ColourShoreline();
-    Form1->DrawPinnedBeach();
+    Form1->DrawChartOverlays();
 }

@@ -63,7 +63,10 @@ class TForm1 : public TForm
     void CancelOpeningCoast();
     bool OpeningCoast() const;
     // True once every opening started, cancelled ones too, has ended its work.
-    bool OpeningsEnded() const { return !OpeningCoast() && stoppedOpenings.empty(); }
+    bool OpeningsEnded() const
+    {
+        return !OpeningCoast() && !climateOpening && stoppedOpenings.empty();
+    }
     // Opens the file dropped on the window, or the one the user picks in the file dialog
     // (Ctrl+O), read as the coast on screen was, as StartOpeningCoast does.
     void OpenDroppedCoast(const std::string &path);
@@ -85,6 +88,25 @@ class TForm1 : public TForm
     void PinBeachAt(int x, int y);
     // Draws the pinned beach's diagram for the swell now, if a beach is pinned.
     void DrawPinnedBeach();
+
+    // Reads a wave climate (a buoy record or a climate table) and works out how often each beach
+    // of the coast read from a file works in it, counting the time its shore height is at least
+    // above; then shows the exposure view. A file that cannot be read, or the built-in coast,
+    // leaves the window as it was and gives one line in error.
+    bool OpenClimate(const std::string &path, double above, std::string &error);
+    // The same without keeping the window waiting, as StartOpeningCoast opens a coast; a failure
+    // is told in the error box.
+    void StartOpeningClimate(const std::string &path, double above = DefaultExposureAbove);
+    void CancelOpeningClimate();
+    bool OpeningClimate() const;
+    // Opens the climate file the user picks in the dialog (Ctrl+Shift+O).
+    void ChooseAndOpenClimate();
+    // Colours the chart by the climate's exposure, or by the swell now (Ctrl+E switches). False,
+    // changing nothing, with no climate open.
+    bool ShowExposure(bool exposure);
+    // What is drawn over the chart after its coast: the exposure view's legend and the pinned
+    // beach's diagram.
+    void DrawChartOverlays();
 
     TForm1();
     // Leaves Form1 and the chart's canvas pointing at no window rather than at this one.
@@ -111,10 +133,12 @@ class TForm1 : public TForm
     void PrepareShelterAfterFrame();
     void ShowOpeningProgress(const std::string &what, double fraction);
     void FinishOpening(BackgroundTask *task, PreparedCoastPtr prepared, const std::string &error);
+    void ShowClimate(std::unique_ptr<WindowClimate> climate);
 
     bool coastFillsWindow = false;
     std::optional<PinnedBeach> pinned;
     std::unique_ptr<BackgroundTask> opening;
+    std::unique_ptr<BackgroundTask> climateOpening;
     std::optional<CoastOptions> openingAfterFrame;
     // Openings cancelled whose work has yet to notice: kept until they end, so that cancelling
     // never waits for a reading under way.

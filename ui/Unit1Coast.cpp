@@ -60,6 +60,7 @@ void TForm1::RedrawCoast()
 bool TForm1::OpenCoast(const CoastOptions &options, std::string &error)
 {
     CancelOpeningCoast();
+    CancelOpeningClimate();
     const std::optional<CoastOnScreen> coast = OpenWindowCoast(options, Client(), error);
     if (!coast)
         return false;

@@ -12,6 +12,8 @@
 void TForm1::StartOpeningCoast(const CoastOptions &options)
 {
     CancelOpeningCoast();
+    // A climate's exposure is worked out for the coast on screen, which is about to go.
+    CancelOpeningClimate();
     openingName = FileName(options.read.path);
     // The task's end hands its result here; the task alone writes it, before it ends.
     struct Result
@@ -59,7 +61,8 @@ void TForm1::CancelOpeningCoast()
         opening->Cancel();
         stoppedOpenings.push_back(std::move(opening));
     }
-    HideProgress();
+    if (!OpeningClimate())
+        HideProgress();
 }
 
 bool TForm1::OpeningCoast() const
@@ -94,4 +97,6 @@ void TForm1::FinishOpening(BackgroundTask *task, PreparedCoastPtr prepared,
     ShowCoast(ShowPreparedCoast(std::move(prepared), Client()));
     RedrawCoast();
     PrepareShelterAfterFrame();
+    if (std::optional<std::string> climate = std::exchange(ClimateToOpenAtStart, {}))
+        StartOpeningClimate(*climate);
 }

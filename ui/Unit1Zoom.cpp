@@ -76,7 +76,7 @@ void TForm1::RedrawChart()
     PlotBeachAngles();
     DrawSwellArrow();
     ColourShoreline();
-    DrawPinnedBeach();
+    DrawChartOverlays();
 }
 
 void TForm1::PinBeachAt(int x, int y)

@@ -117,6 +117,17 @@ WindowArguments ParseWindowArguments(const std::vector<std::string> &arguments)
 
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
+        if (name == "--climate") {
+            if (equals != std::string::npos)
+                result.climateFile = argument.substr(equals + 1);
+            else if (i + 1 < arguments.size())
+                result.climateFile = arguments[++i];
+            else
+                return Bad("swellchart: option '--climate' needs a value" + TryHelp());
+            if (result.climateFile.empty())
+                return Bad("swellchart: option '--climate' needs a file name");
+            continue;
+        }
         const CoastOptionRow *coastOption =
             name.starts_with("--") ? FindCoastOption(name) : nullptr;
         if (coastOption) {
@@ -154,6 +165,8 @@ WindowArguments ParseWindowArguments(const std::vector<std::string> &arguments)
     if (result.coastFile.empty() && !result.coastOptions.empty())
         return Bad("swellchart: option '" + result.coastOptions.front().first +
                    "' needs a coast file to read");
+    if (result.coastFile.empty() && !result.climateFile.empty())
+        return Bad("swellchart: option '--climate' needs a coast file to read");
     return result;
 }
 
@@ -182,6 +195,10 @@ std::string WindowHelpText()
         "GIS file (GeoJSON, Shapefile, GeoPackage, KML, ... in any coordinate system). In the\n"
         "window, Ctrl+O opens another, and so does a file dropped on it.\n"
         "\n"
+        "With a coast open, a wave climate (an NDBC buoy record or a climate table) opened with\n"
+        "--climate, Ctrl+Shift+O or a drop colours each beach by how often it works (the\n"
+        "exposure view, Ctrl+E to switch) and plays the buoy's records on a time slider.\n"
+        "\n"
         "Options:\n";
     for (const CoastOptionRow &row : CoastOptionTable()) {
         const std::string help = &row == &CoastFileOption()
@@ -189,6 +206,8 @@ std::string WindowHelpText()
                                      : row.HelpLine();
         text += HelpLine(row.Dashed() + " " + std::string(row.valueWord), help);
     }
+    text += HelpLine("--climate FILE",
+                     "a wave climate to open over the coast: a buoy record or a climate table");
     text += HelpLine("-h, --help", "print this help and exit");
     text += HelpLine("--version", "print the version and exit");
     return text +

@@ -24,6 +24,8 @@ struct WindowArguments
     // Each option keeps its text as given; its value is checked where the coast is read.
     std::string coastFile;
     std::vector<std::pair<std::string, std::string>> coastOptions; // --layer, --bbox, ...
+    // A wave climate to open over that coast once it is shown (--climate FILE).
+    std::string climateFile;
 };
 
 // Reads the arguments after the program's name.

@@ -47,6 +47,8 @@ int main(int argc, char *argv[])
             return 2;
         }
         CoastToOpenAtStart = coast;
+        if (!arguments.climateFile.empty())
+            ClimateToOpenAtStart = arguments.climateFile;
     }
 
     try {

@@ -3,6 +3,7 @@
 #include "CoastRun.h"
 #include "WaveClimate.h"
 
+#include <atomic>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,9 +32,11 @@ struct CoastExposure
 
 // Records are taken grouped by direction (and height), so the shelter of a direction is worked
 // out once however many records share it; the sums run in that order, which does not depend on
-// the file's order of records within a group.
+// the file's order of records within a group. Once stop (when given) turns true the work ends
+// early, its figures incomplete.
 CoastExposure ExposureOf(CoastRun &run, const WaveClimate &climate, double above,
-                         const ProgressReport &progress = {});
+                         const ProgressReport &progress = {},
+                         const std::atomic<bool> *stop = nullptr);
 
 // segment,lon,lat,bearing,share_above,mean_height,power,best_direction,records
 void WriteExposureTable(const CoastRun &run, const CoastExposure &exposure, std::ostream &out);

@@ -45,7 +45,7 @@ std::string OptionalText(const std::optional<double> &value)
 } // namespace
 
 CoastExposure ExposureOf(CoastRun &run, const WaveClimate &climate, double above,
-                         const ProgressReport &progress)
+                         const ProgressReport &progress, const std::atomic<bool> *stop)
 {
     const std::vector<ClimateRecord> &records = climate.records;
     CoastExposure result;
@@ -67,6 +67,8 @@ CoastExposure ExposureOf(CoastRun &run, const WaveClimate &climate, double above
         }
     };
     for (std::size_t k = 0; k < order.size(); ++k) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            break;
         if (progress)
             progress("exposure", k, order.size());
         const ClimateRecord &record = records[order[k]];

@@ -1,0 +1,86 @@
+#include "ClimateInWindow.h"
+
+#include "ClimateFile.h"
+#include "CoastRun.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <numeric>
+#include <sstream>
+
+std::unique_ptr<WindowClimate> PrepareWindowClimate(const CoastOptions &coast,
+                                                    const std::string &path, double above,
+                                                    std::string &error,
+                                                    const ClimateProgress &progress)
+{
+    std::atomic<bool> stopped = false;
+    const auto goOn = [&](const char *what, double fraction) {
+        if (progress && !progress(what, fraction))
+            stopped = true;
+        return !stopped;
+    };
+    auto result = std::make_unique<WindowClimate>();
+    result->path = path;
+    result->above = above;
+    if (!goOn("Reading", -1))
+        return nullptr;
+    if (!ReadClimateFile(path, result->climate, error))
+        return nullptr;
+    if (result->climate.records.empty()) {
+        error = path + ": no record with a wave height and a direction";
+        return nullptr;
+    }
+    result->byTime = RecordsByTime(result->climate);
+
+    // A coast of its own, read as the window's was: the window goes on evaluating its own while
+    // this one works through every record.
+    if (!goOn("Preparing the coast for", -1))
+        return nullptr;
+    CoastRun run;
+    std::ostringstream skipped;
+    if (!OpenCoastRun(coast, run, error, skipped))
+        return nullptr;
+    const ProgressReport report = [&goOn](const char *, std::size_t done, std::size_t total) {
+        goOn("Working out exposure to", total > 0 ? double(done) / double(total) : -1);
+    };
+    result->exposure = ExposureOf(run, result->climate, above, report, &stopped);
+    if (stopped) {
+        error = path + ": opening stopped";
+        return nullptr;
+    }
+    return result;
+}
+
+std::vector<std::size_t> RecordsByTime(const WaveClimate &climate)
+{
+    const std::vector<ClimateRecord> &records = climate.records;
+    if (climate.source != ClimateSource::BuoyRecord)
+        return {};
+    std::vector<std::size_t> order(records.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&records](std::size_t a, std::size_t b) {
+        return records[a].time.value_or(ClimateTime{}) < records[b].time.value_or(ClimateTime{});
+    });
+    return order;
+}
+
+const std::vector<FileType> &ClimateFileTypes()
+{
+    static const std::vector<FileType> types = {
+        {"Buoy records (NDBC text)", {"*.txt"}},
+        {"Climate tables", {"*.csv"}},
+    };
+    return types;
+}
+
+bool LooksLikeClimateFile(const std::string &path)
+{
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
+        return false;
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return extension == "txt" || extension == "csv";
+}

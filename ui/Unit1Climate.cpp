@@ -1,0 +1,134 @@
+#include "Unit1.h"
+
+#include "BusyCursor.h"
+#include "CoastChart.h"
+#include "CoastInWindow.h"
+#include "Exception.h"
+#include "ExposureLegend.h"
+#include "FileChooser.h"
+#include "NumberText.h"
+#include "TApplication.h"
+
+#include <utility>
+
+// A wave climate over the coast on screen: opened from the dialog (Ctrl+Shift+O), a drop or the
+// command line, its exposure worked out on a thread of its own behind the opening panel, and the
+// chart switched between the exposure view and the swell view (Ctrl+E).
+
+namespace {
+
+std::string NeedsCoast(const std::string &path)
+{
+    return path + ": a wave climate needs a coast read from a file; open one first (Ctrl+O)";
+}
+
+} // namespace
+
+bool TForm1::OpenClimate(const std::string &path, double above, std::string &error)
+{
+    CancelOpeningClimate();
+    const CoastOptions *coast = ShownCoastOptions();
+    if (!coast) {
+        error = NeedsCoast(path);
+        return false;
+    }
+    std::unique_ptr<WindowClimate> climate;
+    {
+        const BusyCursor busy;
+        climate = PrepareWindowClimate(*coast, path, above, error);
+    }
+    if (!climate)
+        return false;
+    ShowClimate(std::move(climate));
+    return true;
+}
+
+void TForm1::StartOpeningClimate(const std::string &path, double above)
+{
+    CancelOpeningClimate();
+    const CoastOptions *shownCoast = ShownCoastOptions();
+    if (!shownCoast) {
+        Application->ShowException(Exception(NeedsCoast(path)));
+        return;
+    }
+    const std::string name = FileName(path);
+    struct Result
+    {
+        std::unique_ptr<WindowClimate> climate;
+        std::string error;
+    };
+    auto result = std::make_shared<Result>();
+    auto started = std::make_shared<BackgroundTask *>(nullptr);
+    climateOpening = std::make_unique<BackgroundTask>(
+        [coast = *shownCoast, path, above, result](const BackgroundTask::Progress &progress) {
+            result->climate = PrepareWindowClimate(coast, path, above, result->error,
+                                                   [&progress](const char *what, double fraction) {
+                                                       progress.Report(what, fraction);
+                                                       return !progress.Cancelled();
+                                                   });
+        },
+        [this, name](const std::string &what, double fraction) {
+            ShowOpeningProgress(what + " " + name, fraction);
+        },
+        [this, result, started] {
+            BackgroundTask *task = *started;
+            if (task != climateOpening.get()) {
+                std::erase_if(stoppedOpenings,
+                              [task](const auto &stopped) { return stopped.get() == task; });
+                return;
+            }
+            climateOpening.reset();
+            HideProgress();
+            if (!result->climate) {
+                Application->ShowException(Exception(result->error));
+                return;
+            }
+            ShowClimate(std::move(result->climate));
+        });
+    *started = climateOpening.get();
+    ShowOpeningProgress("Opening " + name, -1);
+}
+
+void TForm1::CancelOpeningClimate()
+{
+    if (!climateOpening)
+        return;
+    climateOpening->Cancel();
+    stoppedOpenings.push_back(std::move(climateOpening));
+    if (!OpeningCoast())
+        HideProgress();
+}
+
+bool TForm1::OpeningClimate() const
+{
+    return bool(climateOpening);
+}
+
+void TForm1::ChooseAndOpenClimate()
+{
+    if (const auto path = ChooseFileToOpen("Open a wave climate", ClimateFileTypes()))
+        StartOpeningClimate(*path);
+}
+
+void TForm1::ShowClimate(std::unique_ptr<WindowClimate> climate)
+{
+    ShowWindowClimate(std::move(climate));
+    RedrawChart();
+}
+
+bool TForm1::ShowExposure(bool exposure)
+{
+    if (!ShowExposureView(exposure))
+        return false;
+    RedrawChart();
+    return true;
+}
+
+void TForm1::DrawChartOverlays()
+{
+    const WindowClimate *climate = WindowClimateShown();
+    if (climate && ExposureViewShown() && ShownChart)
+        DrawExposureLegend(*Canvas, *ShownChart,
+                           "Time with shore height \u2265 " + FloatToStr(climate->above) + " m");
+    DrawPinnedBeach();
+}
