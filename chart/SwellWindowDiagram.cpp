@@ -13,6 +13,7 @@ namespace {
 constexpr TColor DiscColour = 0x402000; // a dark blue, darker than the chart's navy
 constexpr TColor RingColour = 0x808080;
 constexpr TColor HiddenColour = 0xA0A0A0;
+constexpr TColor RoseColour = 0x704828; // a muted steel blue, behind the spokes
 constexpr int TickLength = 4;
 
 // The point `length` pixels from the centre toward a compass direction, north up.
@@ -30,10 +31,32 @@ void Line(TCanvas &canvas, CoastPoint from, CoastPoint to, TColor colour)
     canvas.LineTo(to.x, to.y);
 }
 
+// The rose as one star-shaped polygon round the centre: each sector an arc of its own radius,
+// traced in steps of a few degrees.
+void DrawRose(TCanvas &canvas, std::span<const double> rose, CoastPoint centre, int ring)
+{
+    const double largest = *std::max_element(rose.begin(), rose.end());
+    if (!(largest > 0))
+        return;
+    constexpr int ArcSteps = 4;
+    const double width = 360.0 / double(rose.size());
+    std::vector<TCanvasPoint> points;
+    for (std::size_t k = 0; k < rose.size(); ++k) {
+        const double reach = (ring - 1) * rose[k] / largest;
+        for (int step = 0; step <= ArcSteps; ++step) {
+            const double direction = (double(k) - 0.5 + double(step) / ArcSteps) * width;
+            const CoastPoint at = Toward(centre, direction, reach);
+            points.push_back({at.x, at.y});
+        }
+    }
+    canvas.Brush.Color = RoseColour;
+    canvas.FillPolygon(points);
+}
+
 } // namespace
 
 void DrawSwellWindowDiagram(TCanvas &canvas, const BeachWindow &window, CoastPoint centre,
-                            int radius, double swellDirection)
+                            int radius, double swellDirection, std::span<const double> rose)
 {
     const int ring = radius - TickLength - 2;
     canvas.Pen.Width = 1;
@@ -43,6 +66,8 @@ void DrawSwellWindowDiagram(TCanvas &canvas, const BeachWindow &window, CoastPoi
     canvas.Pen.Color = RingColour;
     canvas.Brush.Color = DiscColour;
     canvas.Ellipse(centre.x - ring, centre.y - ring, centre.x + ring, centre.y + ring);
+    if (!rose.empty())
+        DrawRose(canvas, rose, centre, ring);
 
     const double largest =
         *std::max_element(window.shoreHeights.begin(), window.shoreHeights.end());

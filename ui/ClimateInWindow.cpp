@@ -32,6 +32,7 @@ std::unique_ptr<WindowClimate> PrepareWindowClimate(const CoastOptions &coast,
         return nullptr;
     }
     result->byTime = RecordsByTime(result->climate);
+    result->rose = RoseOf(result->climate);
 
     // A coast of its own, read as the window's was: the window goes on evaluating its own while
     // this one works through every record.

@@ -1,4 +1,5 @@
 #pragma once
+#include "ClimateRose.h"
 #include "CoastExposure.h"
 #include "CoastOptions.h"
 #include "FileChooser.h"
@@ -25,6 +26,7 @@ struct WindowClimate
     CoastExposure exposure; // of the coast shown when the climate was opened
     // A buoy record's records, oldest first, as indexes into climate.records; empty for a table.
     std::vector<std::size_t> byTime;
+    ClimateRose rose; // the share of the time from each direction
 };
 
 // Told what the work is doing and the share done (below 0 when it cannot tell); false stops it.

@@ -29,13 +29,13 @@ CoastPoint PinnedBeach::Centre(const PixelBox &area)
 }
 
 void PinnedBeach::Draw(TCanvas &canvas, const CoastRun &run, const ChartLayout &chart,
-                       double direction, double seaWaveHeight)
+                       double direction, double seaWaveHeight, std::span<const double> rose)
 {
     if (workedOutFor != seaWaveHeight) {
         window = SwellWindowOf(run.coast, *run.shelter, segment, seaWaveHeight);
         workedOutFor = seaWaveHeight;
     }
-    DrawSwellWindowDiagram(canvas, window, Centre(chart.area), Radius, direction);
+    DrawSwellWindowDiagram(canvas, window, Centre(chart.area), Radius, direction, rose);
     // The beach itself, marked where it lies on the chart.
     const CoastPoint at = chart.points[segment];
     canvas.Pen.Width = 1;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 
 class TCanvas;
 
@@ -20,8 +21,9 @@ class PinnedBeach
     std::size_t Segment() const { return segment; }
     // Draws the diagram for that swell on the chart, its window worked out for the height first
     // if that height is new.
+    // The climate's rose, when one is open, lies behind the window (see DrawSwellWindowDiagram).
     void Draw(TCanvas &canvas, const CoastRun &run, const ChartLayout &chart, double direction,
-              double seaWaveHeight);
+              double seaWaveHeight, std::span<const double> rose = {});
     const BeachWindow &Window() const { return window; }
 
     // Where the diagram stands on a chart of that area, and how far it reaches.

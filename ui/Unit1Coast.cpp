@@ -122,6 +122,9 @@ void TForm1::UnpinBeach()
 void TForm1::DrawPinnedBeach()
 {
     const CoastRun *run = WindowCoast();
-    if (pinned && run && ShownChart)
-        pinned->Draw(*Canvas, *run, *ShownChart, SwellDirection, SeaWaveHeight);
+    if (!pinned || !run || !ShownChart)
+        return;
+    const WindowClimate *climate = WindowClimateShown();
+    pinned->Draw(*Canvas, *run, *ShownChart, SwellDirection, SeaWaveHeight,
+                 climate ? std::span<const double>(climate->rose) : std::span<const double>());
 }
