@@ -186,6 +186,28 @@ void CoastBadInputProcessTest::refusedWithOneLine_data()
                                                    "-1",     "--output", "{dir}/window.png"}
         << "--pin"
         << "is not in the range";
+    QTest::newRow("render with a climate but no coast")
+        << "coast.csv" << QByteArray("<none>")
+        << QStringList{"render", "--climate", climate, "--output", "{dir}/window.png"}
+        << "--climate"
+        << "only with --coast";
+    QTest::newRow("render in the exposure view without a climate")
+        << "coast.csv" << QByteArray("<none>")
+        << QStringList{"render", "--coast", Monterey, "--exposure", "--output", "{dir}/window.png"}
+        << "--exposure"
+        << "only with --climate";
+    QTest::newRow("render with a climate that is no climate")
+        << "coast.csv" << QByteArray("direction,height\n270,1\n")
+        << QStringList{"render",  "--coast",  Monterey,          "--climate",
+                       "{coast}", "--output", "{dir}/window.png"}
+        << "coast.csv"
+        << "frequency";
+    QTest::newRow("render with a missing climate")
+        << "coast.txt" << QByteArray("<none>")
+        << QStringList{"render",  "--coast",  Monterey,          "--climate",
+                       "{coast}", "--output", "{dir}/window.png"}
+        << "coast.txt"
+        << "o such file";
 }
 
 void CoastBadInputProcessTest::refusedWithOneLine()
@@ -245,6 +267,12 @@ void CoastBadInputProcessTest::goodRunsWriteOnlyTheirOutput_data()
                         "map.jpg"} +
             coast)
         << "map.jpg";
+    QTest::newRow("render of the exposure view")
+        << (QStringList{"render", "--climate",
+                        QStringLiteral(SWELL_TEST_DATA "/climate/historical-2015.txt"),
+                        "--exposure", "--output", "window.png"} +
+            coast)
+        << "window.png";
     QTest::newRow("export GeoPackage")
         << (QStringList{"export", "--output", "out.gpkg"} + coast) << "out.gpkg";
     QTest::newRow("export KML") << (QStringList{"export", "--output", "out.kml"} + coast)

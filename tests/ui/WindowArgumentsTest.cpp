@@ -60,6 +60,40 @@ class WindowArgumentsTest : public QObject
         QTest::newRow("reading option with no coast")
             << Arguments{"--fetch", "10"} << Action::BadUsage << "'--fetch' needs a coast file";
         QTest::newRow("empty argument") << Arguments{""} << Action::BadUsage << "empty argument";
+        QTest::newRow("climate with no coast")
+            << Arguments{"--climate", "buoy.txt"} << Action::BadUsage
+            << "'--climate' needs a coast file";
+        QTest::newRow("climate without its file")
+            << Arguments{"bay.geojson", "--climate"} << Action::BadUsage
+            << "'--climate' needs a value";
+        QTest::newRow("empty climate file") << Arguments{"bay.geojson", "--climate="}
+                                            << Action::BadUsage << "'--climate' needs a file name";
+    }
+
+    void climateFile_data()
+    {
+        QTest::addColumn<Arguments>("arguments");
+        QTest::addColumn<QString>("coast");
+        QTest::addColumn<QString>("climate");
+        QTest::newRow("none") << Arguments{"bay.geojson"} << "bay.geojson"
+                              << "";
+        QTest::newRow("after the coast")
+            << Arguments{"bay.geojson", "--climate", "46042h2015.txt"} << "bay.geojson"
+            << "46042h2015.txt";
+        QTest::newRow("before it, with '='")
+            << Arguments{"--climate=table.csv", "--coast", "bay.shp"} << "bay.shp"
+            << "table.csv";
+    }
+    void climateFile()
+    {
+        QFETCH(Arguments, arguments);
+        QFETCH(QString, coast);
+        QFETCH(QString, climate);
+        const WindowArguments parsed = ParseWindowArguments(arguments);
+        QCOMPARE(parsed.action, Action::OpenWindow);
+        QCOMPARE(QString::fromStdString(parsed.coastFile), coast);
+        QCOMPARE(QString::fromStdString(parsed.climateFile), climate);
+        QVERIFY(parsed.coastOptions.empty());
     }
     void action()
     {

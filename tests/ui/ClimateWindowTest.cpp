@@ -1,0 +1,293 @@
+#include "ClimateFile.h"
+#include "ClimateRose.h"
+#include "CoastChart.h"
+#include "CoastExposure.h"
+#include "CoastWindowFixture.h"
+#include "ExposureLegend.h"
+#include "FormSurface.h"
+#include "HeightColour.h"
+#include "PinnedBeach.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+std::string TestClimate(const char *name)
+{
+    return std::string(SWELL_TEST_CLIMATES) + "/" + name;
+}
+
+QColor AsQColor(TColor colour)
+{
+    return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
+}
+
+// A window shown with the coast open and the sea height at 3; none if either fails.
+std::unique_ptr<TForm1> ShownWithCoast(const std::string &coast)
+{
+    auto form = BuildWindow();
+    std::string error;
+    if (!ShowWindow(*form) || !form->OpenCoast(ReadWhole(coast), error))
+        return nullptr;
+    MoveSliderTo(form->TrackBarWaveHeight, 3);
+    return form;
+}
+
+// The climate's exposure on the coast worked out apart from the window, as the exposure command
+// works it out.
+CoastExposure ExposureApart(const std::string &coast, const std::string &climatePath, double above)
+{
+    CoastRun run;
+    WaveClimate climate;
+    std::string error;
+    if (!ReadApart(ReadWhole(coast), run) || !ReadClimateFile(climatePath, climate, error))
+        return {};
+    return ExposureOf(run, climate, above);
+}
+
+// Segments whose point's pixel can show only their own colour: the hint names them there, and
+// every segment with a point near theirs (whose round ends may overlap theirs) has their colour.
+std::vector<int> SegmentsShownAtTheirPoints(const std::vector<double> &shares)
+{
+    const std::vector<CoastPoint> &points = ShownChart->points;
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const CoastPoint at = points[i];
+        const SegmentsUnder under = SegmentsAt(at.x, at.y);
+        if (under.segment != int(i) || under.sharing != 1)
+            continue;
+        bool alone = true;
+        for (std::size_t j = 0; j < points.size() && alone; ++j)
+            alone = std::abs(points[j].x - at.x) > 8 || std::abs(points[j].y - at.y) > 8 ||
+                    RatioColour(1.0, shares[j]) == RatioColour(1.0, shares[i]);
+        if (alone)
+            shown.push_back(int(i));
+    }
+    return shown;
+}
+
+QPoint Toward(CoastPoint centre, double direction, double length)
+{
+    const double radians = direction * std::numbers::pi / 180.0;
+    return QPoint(centre.x + int(std::lround(length * std::sin(radians))),
+                  centre.y - int(std::lround(length * std::cos(radians))));
+}
+
+} // namespace
+
+// A wave climate opened over a coast in the window: the exposure view colours each beach by the
+// share of the time it works, as the exposure command counts it; the swell view comes back as it
+// was; a bad file changes nothing.
+class ClimateWindowTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void exposureViewColoursEachBeachByItsShare_data()
+    {
+        QTest::addColumn<QString>("climate");
+        QTest::addColumn<double>("above");
+        QTest::newRow("buoy record") << "historical-2015.txt" << 0.5;
+        QTest::newRow("climate table") << "table.csv" << 0.3;
+        QTest::newRow("realtime, a higher threshold") << "realtime.txt" << 1.0;
+    }
+    void exposureViewColoursEachBeachByItsShare()
+    {
+        QFETCH(QString, climate);
+        QFETCH(double, above);
+        const std::string coast = TestCoast("monterey-bay.geojson");
+        const std::string path = TestClimate(qPrintable(climate));
+        const CoastExposure apart = ExposureApart(coast, path, above);
+        QVERIFY(!apart.segments.empty());
+
+        const auto form = ShownWithCoast(coast);
+        QVERIFY(form);
+        std::string error;
+        QVERIFY2(form->OpenClimate(path, above, error), error.c_str());
+        QVERIFY(ExposureViewShown());
+        const WindowClimate *shown = WindowClimateShown();
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->exposure.segments.size(), apart.segments.size());
+        for (std::size_t i = 0; i < apart.segments.size(); ++i)
+            QCOMPARE(shown->exposure.segments[i].shareAbove, apart.segments[i].shareAbove);
+
+        const PixelBox legend = ExposureLegendBox(*ShownChart);
+        int checked = 0;
+        std::vector<double> shares;
+        for (const SegmentExposure &segment : apart.segments)
+            shares.push_back(segment.shareAbove);
+        for (const int segment : SegmentsShownAtTheirPoints(shares)) {
+            const CoastPoint at = ShownChart->points[std::size_t(segment)];
+            if (at.x >= legend.left - 4 && at.y <= legend.bottom + 4)
+                continue;
+            const double share = apart.segments[std::size_t(segment)].shareAbove;
+            QCOMPARE(ChartPixel(*form, QPoint(at.x, at.y)), AsQColor(RatioColour(1.0, share)));
+            ++checked;
+        }
+        QVERIFY2(checked > 20, qPrintable(QString::number(checked)));
+
+        const QString hint = QString::fromStdString(
+            form->HintAt(ShownChart->points[40].x, ShownChart->points[40].y));
+        QVERIFY2(hint.contains("% of the time (shore height \u2265 ") && hint.contains(" records"),
+                 qPrintable(hint));
+    }
+
+    // The legend's ramp runs from a share of 0 at its left to 1 at its right in the shares'
+    // colours, on its own panel.
+    void legendShowsTheRamp()
+    {
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        QVERIFY(form);
+        std::string error;
+        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
+        const PixelBox box = ExposureLegendBox(*ShownChart);
+        const int rampY = box.top + 6 + 13 + 4 + 5;
+        const int left = box.left + 6;
+        for (int x = 0; x <= 160; x += 20)
+            QCOMPARE(ChartPixel(*form, QPoint(left + x, rampY)),
+                     AsQColor(RatioColour(1.0, x / 160.0)));
+        QCOMPARE(ChartPixel(*form, QPoint(box.left + 1, box.top + 1)), Navy);
+    }
+
+    // Ctrl+E switches to the swell view, which is the chart as it was before the climate opened,
+    // and back.
+    void switchingViewsRestoresTheSwellView()
+    {
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        QVERIFY(form);
+        const WindowLook before = WindowLook::Of(*form);
+        std::string error;
+        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
+        const QImage exposure = ChartOverNavy(*form);
+        QVERIFY(exposure != before.chart);
+
+        QTest::keyClick(form->Surface(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(!ExposureViewShown());
+        CompareLooks(WindowLook::Of(*form), before);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(form->Surface(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(ExposureViewShown());
+        QCOMPARE(ChartOverNavy(*form), exposure);
+        // The sliders move the swell in the exposure view; the beaches keep their shares.
+        MoveSliderTo(form->TrackBarWaveHeight, 8);
+        QVERIFY(ExposureViewShown());
+        QCOMPARE(ChartOverNavy(*form), exposure);
+    }
+
+    void badClimateLeavesTheWindowAsItWas_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no such file") << "missing.txt" << QByteArray() << "missing.txt";
+        QTest::newRow("no direction column")
+            << "historical-1985.txt" << QByteArray() << "historical-1985.txt";
+        QTest::newRow("not a climate")
+            << "coast.csv" << QByteArray("id,wkt\n1,\"LINESTRING (0 0, 1 1)\"\n") << "coast.csv";
+        QTest::newRow("every record missing") << "empty.txt"
+                                              << QByteArray("#YY  MM DD hh mm WVHT   DPD MWD\n"
+                                                            "#yr  mo dy hr mn    m   sec degT\n"
+                                                            "2015 01 01 00 50 99.00 99.00 999\n")
+                                              << "empty.txt";
+    }
+    void badClimateLeavesTheWindowAsItWas()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        std::string path = TestClimate(qPrintable(file));
+        if (!text.isEmpty() || file == "missing.txt") {
+            path = dir.filePath(file).toStdString();
+            if (!text.isEmpty()) {
+                QFile out(QString::fromStdString(path));
+                QVERIFY(out.open(QIODevice::WriteOnly));
+                out.write(text);
+            }
+        }
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        QVERIFY(form);
+        // A climate open already stays too.
+        std::string error;
+        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
+        const WindowLook before = WindowLook::Of(*form);
+        const WindowClimate *climate = WindowClimateShown();
+
+        QVERIFY(!form->OpenClimate(path, 0.5, error));
+        QVERIFY2(Utf8(error).contains(says) && error.find('\n') == std::string::npos,
+                 error.c_str());
+        CompareLooks(WindowLook::Of(*form), before);
+        QVERIFY(WindowClimateShown() == climate);
+        QVERIFY(ExposureViewShown());
+    }
+
+    // Without a coast from a file there are no beaches to rate: the built-in coast stays.
+    void builtInCoastTakesNoClimate()
+    {
+        auto form = BuildWindow();
+        QVERIFY(ShowWindow(*form));
+        const QImage before = ChartOverNavy(*form);
+        std::string error;
+        QVERIFY(!form->OpenClimate(TestClimate("table.csv"), 0.5, error));
+        QVERIFY2(error.find("needs a coast read from a file") != std::string::npos, error.c_str());
+        QVERIFY(WindowClimateShown() == nullptr);
+        QCOMPARE(ChartOverNavy(*form), before);
+    }
+
+    // Dropped on the window, a climate opens behind the progress panel and the window answers
+    // meanwhile; Cancel leaves it as it was.
+    void droppedClimateOpensInTheBackground()
+    {
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        QVERIFY(form);
+        form->FileDropped(TestClimate("historical-2015.txt"));
+        QVERIFY(form->ProgressShown() || WindowClimateShown() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowClimateShown() != nullptr, 60000);
+        QVERIFY(!form->ProgressShown());
+        QVERIFY(ExposureViewShown());
+
+        const auto other = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        QVERIFY(other);
+        const WindowLook otherBefore = WindowLook::Of(*other);
+        other->StartOpeningClimate(TestClimate("table.csv"));
+        other->CancelOpeningClimate();
+        QTRY_VERIFY_WITH_TIMEOUT(other->OpeningsEnded(), 60000);
+        QVERIFY(WindowClimateShown() == nullptr);
+        CompareLooks(WindowLook::Of(*other), otherBefore);
+    }
+
+    // The pinned beach's diagram has the climate's rose behind its window: out toward the
+    // direction the climate's time mostly comes from, its colour.
+    void pinnedDiagramShowsTheRose()
+    {
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        QVERIFY(form);
+        MoveSliderTo(form->TrackBarWaveHeight, 0);
+        QVERIFY(form->PinBeach(40));
+        const QImage withoutClimate = ChartOverNavy(*form);
+        std::string error;
+        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
+        QVERIFY(form->ShowExposure(false));
+
+        const ClimateRose &rose = WindowClimateShown()->rose;
+        const auto largest = std::max_element(rose.begin(), rose.end());
+        const double direction = double(largest - rose.begin()) * 360.0 / RoseSectors;
+        const CoastPoint centre = PinnedBeach::Centre(ShownChart->area);
+        const int ring = PinnedBeach::Radius - 6;
+        // Halfway out, just off the sector's middle (the middle itself may carry the fuchsia
+        // swell line or the bearing's tick).
+        const QColor rosePixel = ChartPixel(*form, Toward(centre, direction + 3, ring / 2.0));
+        QCOMPARE(rosePixel, AsQColor(0x704828));
+        QVERIFY(ChartOverNavy(*form) != withoutClimate);
+    }
+};
+
+QTEST_MAIN(ClimateWindowTest)
+#include "ClimateWindowTest.moc"
