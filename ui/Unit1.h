@@ -107,6 +107,8 @@ class TForm1 : public TForm
     // What is drawn over the chart after its coast: the exposure view's legend and the pinned
     // beach's diagram.
     void DrawChartOverlays();
+    // The chart's context menu: the two views, and opening a coast or a climate.
+    std::vector<ChartMenuEntry> ChartMenu();
 
     TForm1();
     // Leaves Form1 and the chart's canvas pointing at no window rather than at this one.

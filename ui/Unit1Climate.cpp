@@ -132,3 +132,25 @@ void TForm1::DrawChartOverlays()
                            "Time with shore height \u2265 " + FloatToStr(climate->above) + " m");
     DrawPinnedBeach();
 }
+
+std::vector<ChartMenuEntry> TForm1::ChartMenu()
+{
+    const bool climate = WindowClimateShown() != nullptr;
+    const bool exposure = ExposureViewShown();
+    return {
+        {.text = "Swell view\tCtrl+E",
+         .checkable = true,
+         .checked = !exposure,
+         .enabled = climate,
+         .chosen = [this] { ShowExposure(false); }},
+        {.text = "Exposure view\tCtrl+E",
+         .checkable = true,
+         .checked = exposure,
+         .enabled = climate,
+         .chosen = [this] { ShowExposure(true); }},
+        {},
+        {.text = "Open coast\u2026\tCtrl+O", .chosen = [this] { ChooseAndOpenCoast(); }},
+        {.text = "Open wave climate\u2026\tCtrl+Shift+O",
+         .chosen = [this] { ChooseAndOpenClimate(); }},
+    };
+}

@@ -25,6 +25,7 @@ void TForm1::WireChartInput()
     };
     Chart.Dragged = [this](int dx, int dy) { ChartViewChanged(PanWindowCoast(dx, dy)); };
     Chart.Clicked = [this](int x, int y) { PinBeachAt(x, y); };
+    Chart.Menu = [this] { return ChartMenu(); };
     Chart.Key = [this](ChartKey key) {
         switch (key) {
         case ChartKey::Left:

@@ -8,9 +8,13 @@
 #include "HeightColour.h"
 #include "PinnedBeach.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -177,6 +181,63 @@ class ClimateWindowTest : public QObject
         QCOMPARE(ChartOverNavy(*form), exposure);
         // The sliders move the swell in the exposure view; the beaches keep their shares.
         MoveSliderTo(form->TrackBarWaveHeight, 8);
+        QVERIFY(ExposureViewShown());
+        QCOMPARE(ChartOverNavy(*form), exposure);
+    }
+
+    // The chart's context menu has the two views, greyed out without a climate, the one shown
+    // ticked; choosing the other shows it.
+    void contextMenuSwitchesViews()
+    {
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        QVERIFY(form);
+        const QPoint inChart(ShownChart->area.left + 20, ShownChart->area.top + 20);
+        struct Seen
+        {
+            QStringList texts;
+            QList<bool> enabled, checked;
+        };
+        // Opens the menu, notes its entries and picks the one whose text starts with pick (or
+        // none); the menu's own loop runs meanwhile.
+        const auto openMenu = [&](const QString &pick) {
+            Seen seen;
+            QTimer::singleShot(0, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                QAction *chosen = nullptr;
+                for (QAction *action : menu->actions()) {
+                    if (action->isSeparator())
+                        continue;
+                    seen.texts << action->text();
+                    seen.enabled << action->isEnabled();
+                    seen.checked << action->isChecked();
+                    if (!pick.isEmpty() && action->text().startsWith(pick))
+                        chosen = action;
+                }
+                if (chosen)
+                    menu->setActiveAction(chosen);
+                QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, inChart,
+                                    form->Surface()->mapToGlobal(inChart));
+            QApplication::sendEvent(form->Surface(), &event);
+            return seen;
+        };
+
+        const Seen without = openMenu({});
+        QCOMPARE(without.texts.size(), 4);
+        QVERIFY(without.texts[0].startsWith("Swell view") && !without.enabled[0]);
+        QVERIFY(without.texts[1].startsWith("Exposure view") && !without.enabled[1]);
+
+        std::string error;
+        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
+        const QImage exposure = ChartOverNavy(*form);
+        const Seen with = openMenu("Swell view");
+        QCOMPARE(with.enabled, (QList<bool>{true, true, true, true}));
+        QCOMPARE(with.checked.mid(0, 2), (QList<bool>{false, true}));
+        QVERIFY(!ExposureViewShown());
+        openMenu("Exposure view");
         QVERIFY(ExposureViewShown());
         QCOMPARE(ChartOverNavy(*form), exposure);
     }

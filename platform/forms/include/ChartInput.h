@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 // The keys a chart takes while it has the keyboard focus.
 enum class ChartKey
@@ -12,6 +14,18 @@ enum class ChartKey
     ZoomOut, // -
     Fit,     // 0
     Escape,
+};
+
+// An entry of the chart's context menu: its text (a tab before the shortcut it has elsewhere, as
+// "Exposure view\tCtrl+E"), whether it is ticked or greyed out, and what choosing it does. An
+// entry without text is a separator.
+struct ChartMenuEntry
+{
+    std::string text;
+    bool checkable = false;
+    bool checked = false;
+    bool enabled = true;
+    std::function<void()> chosen;
 };
 
 // What the pointer and the keys do on the part of a form's client surface that shows a chart.
@@ -37,4 +51,7 @@ struct ChartInput
     std::function<void(int dx, int dy)> Dragged;
     // A key pressed while the chart has the focus; false leaves it to the window.
     std::function<bool(ChartKey key)> Key;
+    // The context menu's entries as they stand now (a right-click, or the menu key); none, or an
+    // empty list, shows no menu.
+    std::function<std::vector<ChartMenuEntry>()> Menu;
 };

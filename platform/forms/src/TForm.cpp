@@ -146,6 +146,17 @@ void TForm::GuardChartInput()
         RaiseGuarded([&] { taken = Chart.Key && Chart.Key(key); });
         return taken;
     };
+    guardedChart.Menu = [this] {
+        std::vector<ChartMenuEntry> entries;
+        RaiseGuarded([&] {
+            if (Chart.Menu)
+                entries = Chart.Menu();
+        });
+        for (ChartMenuEntry &entry : entries)
+            if (entry.chosen)
+                entry.chosen = [this, chosen = std::move(entry.chosen)] { RaiseGuarded(chosen); };
+        return entries;
+    };
 }
 
 void TForm::SetChartArea(int left, int top, int right, int bottom)
