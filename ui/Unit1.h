@@ -107,8 +107,12 @@ class TForm1 : public TForm
     // What is drawn over the chart after its coast: the exposure view's legend and the pinned
     // beach's diagram.
     void DrawChartOverlays();
-    // The chart's context menu: the two views, and opening a coast or a climate.
+    // The chart's context menu: the two views, the exposure's threshold, and opening a coast or
+    // a climate.
     std::vector<ChartMenuEntry> ChartMenu();
+    // Asks for the shore height the exposure view counts from, and works the exposure out again
+    // for it.
+    void AskForExposureThreshold();
 
     TForm1();
     // Leaves Form1 and the chart's canvas pointing at no window rather than at this one.

@@ -6,6 +6,7 @@
 #include "Exception.h"
 #include "ExposureLegend.h"
 #include "FileChooser.h"
+#include "NumberAsker.h"
 #include "NumberText.h"
 #include "TApplication.h"
 
@@ -133,9 +134,26 @@ void TForm1::DrawChartOverlays()
     DrawPinnedBeach();
 }
 
+void TForm1::AskForExposureThreshold()
+{
+    const WindowClimate *climate = WindowClimateShown();
+    if (!climate)
+        return;
+    const std::optional<double> above =
+        AskForNumber({.title = "Exposure view",
+                      .label = "Count the time a beach's shore height is at least (m):",
+                      .value = climate->above,
+                      .lowest = 0,
+                      .highest = 1000,
+                      .decimals = 2});
+    if (above && *above != climate->above)
+        StartOpeningClimate(climate->path, *above);
+}
+
 std::vector<ChartMenuEntry> TForm1::ChartMenu()
 {
-    const bool climate = WindowClimateShown() != nullptr;
+    const WindowClimate *shown = WindowClimateShown();
+    const bool climate = shown != nullptr;
     const bool exposure = ExposureViewShown();
     return {
         {.text = "Swell view\tCtrl+E",
@@ -148,6 +166,11 @@ std::vector<ChartMenuEntry> TForm1::ChartMenu()
          .checked = exposure,
          .enabled = climate,
          .chosen = [this] { ShowExposure(true); }},
+        {.text = "Shore height counted from " +
+                 (climate ? FloatToStr(shown->above) : FloatToStr(DefaultExposureAbove)) +
+                 " m\u2026",
+         .enabled = climate,
+         .chosen = [this] { AskForExposureThreshold(); }},
         {},
         {.text = "Open coast\u2026\tCtrl+O", .chosen = [this] { ChooseAndOpenCoast(); }},
         {.text = "Open wave climate\u2026\tCtrl+Shift+O",

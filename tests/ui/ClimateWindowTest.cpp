@@ -6,6 +6,7 @@
 #include "ExposureLegend.h"
 #include "FormSurface.h"
 #include "HeightColour.h"
+#include "NumberAsker.h"
 #include "PinnedBeach.h"
 
 #include <QApplication>
@@ -226,7 +227,7 @@ class ClimateWindowTest : public QObject
         };
 
         const Seen without = openMenu({});
-        QCOMPARE(without.texts.size(), 4);
+        QCOMPARE(without.texts.size(), 5);
         QVERIFY(without.texts[0].startsWith("Swell view") && !without.enabled[0]);
         QVERIFY(without.texts[1].startsWith("Exposure view") && !without.enabled[1]);
 
@@ -234,12 +235,44 @@ class ClimateWindowTest : public QObject
         QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
         const QImage exposure = ChartOverNavy(*form);
         const Seen with = openMenu("Swell view");
-        QCOMPARE(with.enabled, (QList<bool>{true, true, true, true}));
+        QCOMPARE(with.enabled, (QList<bool>{true, true, true, true, true}));
         QCOMPARE(with.checked.mid(0, 2), (QList<bool>{false, true}));
         QVERIFY(!ExposureViewShown());
         openMenu("Exposure view");
         QVERIFY(ExposureViewShown());
         QCOMPARE(ChartOverNavy(*form), exposure);
+    }
+
+    // The threshold asked for from the menu's entry: the exposure worked out again from it, as
+    // the exposure command counts from it; a cancelled question changes nothing.
+    void thresholdFromTheMenu()
+    {
+        const std::string coast = TestCoast("monterey-bay.geojson");
+        const auto form = ShownWithCoast(coast);
+        QVERIFY(form);
+        std::string error;
+        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.5, error), error.c_str());
+        const WindowClimate *before = WindowClimateShown();
+        std::optional<double> answer;
+        double asked = -1;
+        SetNumberAsker([&](const NumberQuestion &question) {
+            asked = question.value;
+            return answer;
+        });
+        form->AskForExposureThreshold();
+        QCOMPARE(asked, 0.5);
+        QVERIFY(WindowClimateShown() == before && !form->OpeningClimate());
+
+        answer = 1.5;
+        form->AskForExposureThreshold();
+        QTRY_VERIFY_WITH_TIMEOUT(WindowClimateShown() != before && !form->OpeningClimate(), 60000);
+        SetNumberAsker({});
+        QCOMPARE(WindowClimateShown()->above, 1.5);
+        const CoastExposure apart = ExposureApart(coast, TestClimate("table.csv"), 1.5);
+        QCOMPARE(WindowClimateShown()->exposure.segments.size(), apart.segments.size());
+        for (std::size_t i = 0; i < apart.segments.size(); ++i)
+            QCOMPARE(WindowClimateShown()->exposure.segments[i].shareAbove,
+                     apart.segments[i].shareAbove);
     }
 
     void badClimateLeavesTheWindowAsItWas_data()
