@@ -2,18 +2,16 @@
 // high resolution, 4-16 E, 58-66 N), shelter on, against the sweep of every whole direction on
 // the same coast in the same run: the sweep is the floor, since a buoy's whole-degree directions
 // need at most the sweep's 360 shelter passes. The goal is exposure <= 1.2 x sweep.
-//
-// No buoy record can be fetched here, so the year is made up in the buoy's own resolution: whole
-// degrees, heights in centimetres, whole-second periods, from a fixed seed.
+// The year is made up (MadeUpYear.h).
 #include "CoastExposure.h"
 #include "CoastSweep.h"
 #include "GshhgCut.h"
+#include "MadeUpYear.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <random>
 
 namespace {
 
@@ -22,29 +20,6 @@ double CpuMilliseconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-WaveClimate MadeUpYear()
-{
-    std::mt19937 random(20261216);
-    std::normal_distribution<double> swing(0, 25);
-    std::uniform_real_distribution<double> unit(0, 1);
-    WaveClimate climate;
-    double height = 2;
-    for (int hour = 0; hour < 8760; ++hour) {
-        const double season = std::cos(2 * M_PI * hour / 8760);
-        const double direction =
-            std::fmod(std::round(250 + 30 * season + swing(random)) + 360, 360);
-        height = std::clamp(height + (unit(random) - 0.5) * 0.3 + 0.002 * season, 0.2, 9.0);
-        ClimateRecord record;
-        record.direction = direction;
-        record.height = std::round(height * 100) / 100;
-        record.period = std::round(6 + height * 1.5 + unit(random) * 3);
-        record.weight = 1;
-        climate.records.push_back(record);
-    }
-    climate.recordsRead = climate.records.size();
-    return climate;
 }
 
 } // namespace

@@ -7,53 +7,62 @@
 
 namespace {
 
-constexpr int RampWidth = 161; // a column for every share from 0 to 1 in steps of 1/160
-constexpr int RampHeight = 10;
-constexpr int Padding = 6;
-constexpr int TextHeight = 13;
-constexpr int PanelWidth = RampWidth + 2 * Padding;
-constexpr int PanelHeight = Padding + TextHeight + 4 + RampHeight + 2 + TextHeight + Padding;
+constexpr int Gap = 4;
 
 const TFont LegendFont = {
     .Name = "MS Sans Serif", .PixelHeight = 11, .Bold = false, .Color = clWhite};
 
+int TextWidth(TCanvas &canvas, const std::string &text)
+{
+    canvas.Font = LegendFont;
+    return canvas.TextWidth(text);
+}
+
 } // namespace
 
-PixelBox ExposureLegendBox(const ChartLayout &chart)
+int ExposureLegendWidth(TCanvas &canvas, const std::string &title)
 {
-    const int right = chart.area.right - ChartMargin;
-    const int top = chart.area.top + ChartMargin;
-    return {right - PanelWidth, top, right, top + PanelHeight};
+    return TextWidth(canvas, title) + 2 * Gap + TextWidth(canvas, "0%") + Gap + RampColumns + Gap +
+           TextWidth(canvas, "100%");
+}
+
+PixelBox ExposureLegendBox(const ChartLayout &chart, TCanvas &canvas, int width)
+{
+    const PixelBox &area = chart.area;
+    int left = std::max(area.left + ChartMargin, (area.left + area.right - width) / 2);
+    // Clear of the scale bar and its label, which share the strip.
+    if (chart.scaleBar)
+        left = std::max(left, chart.scaleBarAt.x + chart.scaleBar->pixels + 6 +
+                                  TextWidth(canvas, chart.scaleBar->label) + 4 * Gap);
+    return {left, area.bottom - ScaleBarStrip, left + width, area.bottom};
+}
+
+CoastPoint ExposureRampStart(const PixelBox &box, TCanvas &canvas, const std::string &title)
+{
+    const int x = box.left + TextWidth(canvas, title) + 2 * Gap + TextWidth(canvas, "0%") + Gap;
+    return {x, (box.top + box.bottom - RampHeight) / 2};
 }
 
 void DrawExposureLegend(TCanvas &canvas, const ChartLayout &chart, const std::string &title)
 {
-    const PixelBox box = ExposureLegendBox(chart);
+    const PixelBox box = ExposureLegendBox(chart, canvas, ExposureLegendWidth(canvas, title));
     const TColor brush = canvas.Brush.Color;
     canvas.Brush.Color = clNavy;
-    const TCanvasPoint corners[] = {
-        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
-    canvas.FillPolygon(corners);
-
     canvas.Font = LegendFont;
-    const int left = box.left + Padding;
-    canvas.TextOut(left, box.top + Padding, title);
+    const int textTop = (box.top + box.bottom - canvas.TextHeight(title)) / 2;
+    int x = box.left;
+    canvas.TextOut(x, textTop, title);
+    x += canvas.TextWidth(title) + 2 * Gap;
+    canvas.TextOut(x, textTop, "0%");
 
-    const int rampTop = box.top + Padding + TextHeight + 4;
+    const CoastPoint ramp = ExposureRampStart(box, canvas, title);
     canvas.Pen.Width = 1;
-    for (int x = 0; x < RampWidth; ++x) {
-        canvas.Pen.Color = TColor(RatioColour(1.0, double(x) / (RampWidth - 1)));
-        canvas.MoveTo(left + x, rampTop);
-        canvas.LineTo(left + x, rampTop + RampHeight - 1);
+    for (int column = 0; column < RampColumns; ++column) {
+        canvas.Pen.Color = TColor(RatioColour(1.0, double(column) / (RampColumns - 1)));
+        canvas.MoveTo(ramp.x + column, ramp.y);
+        canvas.LineTo(ramp.x + column, ramp.y + RampHeight - 1);
     }
-
-    const int labelTop = rampTop + RampHeight + 2;
-    const std::pair<int, const char *> labels[] = {{0, "0%"}, {50, "50%"}, {100, "100%"}};
-    for (const auto &[percent, text] : labels) {
-        const int width = canvas.TextWidth(text);
-        const int middle = left + (RampWidth - 1) * percent / 100;
-        const int at = std::clamp(middle - width / 2, left, left + RampWidth - width);
-        canvas.TextOut(at, labelTop, text);
-    }
+    canvas.Font = LegendFont;
+    canvas.TextOut(ramp.x + RampColumns + Gap, textTop, "100%");
     canvas.Brush.Color = brush;
 }

@@ -140,8 +140,11 @@ class TForm1 : public TForm
     void ShowOpeningProgress(const std::string &what, double fraction);
     void FinishOpening(BackgroundTask *task, PreparedCoastPtr prepared, const std::string &error);
     void ShowClimate(std::unique_ptr<WindowClimate> climate);
+    // The water's edge coloured again for the view shown, with what lies over the chart.
+    void RecolourChart();
 
     bool coastFillsWindow = false;
+    std::optional<PixelBox> legendBox; // where the exposure view's legend was drawn last
     std::optional<PinnedBeach> pinned;
     std::unique_ptr<BackgroundTask> opening;
     std::unique_ptr<BackgroundTask> climateOpening;

@@ -9,6 +9,7 @@
 #include "NumberAsker.h"
 #include "NumberText.h"
 #include "TApplication.h"
+#include "TCanvas.h"
 
 #include <utility>
 
@@ -114,23 +115,47 @@ void TForm1::ChooseAndOpenClimate()
 void TForm1::ShowClimate(std::unique_ptr<WindowClimate> climate)
 {
     ShowWindowClimate(std::move(climate));
-    RedrawChart();
+    RecolourChart();
 }
 
 bool TForm1::ShowExposure(bool exposure)
 {
     if (!ShowExposureView(exposure))
         return false;
-    RedrawChart();
+    RecolourChart();
     return true;
+}
+
+void TForm1::RecolourChart()
+{
+    // The same lines in other colours cover what the old ones covered: nothing else of the chart
+    // needs drawing again, and the legend lies where no coast is drawn.
+    ColourShoreline();
+    DrawChartOverlays();
 }
 
 void TForm1::DrawChartOverlays()
 {
     const WindowClimate *climate = WindowClimateShown();
-    if (climate && ExposureViewShown() && ShownChart)
-        DrawExposureLegend(*Canvas, *ShownChart,
-                           "Time with shore height \u2265 " + FloatToStr(climate->above) + " m");
+    std::optional<PixelBox> legend;
+    std::string title;
+    if (climate && ExposureViewShown() && ShownChart) {
+        title = "Time \u2265 " + FloatToStr(climate->above) + " m";
+        legend = ExposureLegendBox(*ShownChart, *Canvas, ExposureLegendWidth(*Canvas, title));
+    }
+    if (legendBox && legendBox != legend) {
+        const TColor brush = Canvas->Brush.Color;
+        Canvas->Brush.Color = clNavy;
+        const TCanvasPoint corners[] = {{legendBox->left, legendBox->top},
+                                        {legendBox->right, legendBox->top},
+                                        {legendBox->right, legendBox->bottom},
+                                        {legendBox->left, legendBox->bottom}};
+        Canvas->FillPolygon(corners);
+        Canvas->Brush.Color = brush;
+    }
+    legendBox = legend;
+    if (legend)
+        DrawExposureLegend(*Canvas, *ShownChart, title);
     DrawPinnedBeach();
 }
 

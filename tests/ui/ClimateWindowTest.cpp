@@ -122,15 +122,12 @@ class ClimateWindowTest : public QObject
         for (std::size_t i = 0; i < apart.segments.size(); ++i)
             QCOMPARE(shown->exposure.segments[i].shareAbove, apart.segments[i].shareAbove);
 
-        const PixelBox legend = ExposureLegendBox(*ShownChart);
         int checked = 0;
         std::vector<double> shares;
         for (const SegmentExposure &segment : apart.segments)
             shares.push_back(segment.shareAbove);
         for (const int segment : SegmentsShownAtTheirPoints(shares)) {
             const CoastPoint at = ShownChart->points[std::size_t(segment)];
-            if (at.x >= legend.left - 4 && at.y <= legend.bottom + 4)
-                continue;
             const double share = apart.segments[std::size_t(segment)].shareAbove;
             QCOMPARE(ChartPixel(*form, QPoint(at.x, at.y)), AsQColor(RatioColour(1.0, share)));
             ++checked;
@@ -144,20 +141,24 @@ class ClimateWindowTest : public QObject
     }
 
     // The legend's ramp runs from a share of 0 at its left to 1 at its right in the shares'
-    // colours, on its own panel.
+    // colours, in the strip at the chart's foot; the swell view takes it away.
     void legendShowsTheRamp()
     {
         const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
         QVERIFY(form);
         std::string error;
         QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
-        const PixelBox box = ExposureLegendBox(*ShownChart);
-        const int rampY = box.top + 6 + 13 + 4 + 5;
-        const int left = box.left + 6;
-        for (int x = 0; x <= 160; x += 20)
-            QCOMPARE(ChartPixel(*form, QPoint(left + x, rampY)),
-                     AsQColor(RatioColour(1.0, x / 160.0)));
-        QCOMPARE(ChartPixel(*form, QPoint(box.left + 1, box.top + 1)), Navy);
+        const std::string title = "Time \u2265 0.3 m";
+        const PixelBox box = ExposureLegendBox(*ShownChart, *form->Canvas,
+                                               ExposureLegendWidth(*form->Canvas, title));
+        QVERIFY(box.top >= CoastBox(ShownChart->area).bottom);
+        const CoastPoint ramp = ExposureRampStart(box, *form->Canvas, title);
+        for (int column = 0; column < RampColumns; column += 10)
+            QCOMPARE(ChartPixel(*form, QPoint(ramp.x + column, ramp.y + RampHeight / 2)),
+                     AsQColor(RatioColour(1.0, column / 100.0)));
+        QVERIFY(form->ShowExposure(false));
+        for (int column = 0; column < RampColumns; column += 10)
+            QCOMPARE(ChartPixel(*form, QPoint(ramp.x + column, ramp.y + RampHeight / 2)), Navy);
     }
 
     // Ctrl+E switches to the swell view, which is the chart as it was before the climate opened,

@@ -1,0 +1,163 @@
+// The exposure view on a large real coast: SW Norway cut from GSHHG at high resolution (4-16 E,
+// 58-66 N, some 46,000 segments, by gmt as the bench runs), shelter on, in a window of 1600 x 1000,
+// with a made-up year of hourly buoy records (MadeUpYear.h) written in NDBC's layout.
+//
+// - opening the climate file: read, the coast prepared again and the exposure worked out, to the
+//   exposure view on the screen, against the exposure of the same year alone in the same run;
+// - switching views (Ctrl+E), event to settled repaint, median over many, goal <= 16 ms, with the
+//   whole coast in view and zoomed in.
+//
+// `bench_exposure_view [--events N]`: N switches each way.
+#include "BenchWindow.h"
+#include "ChartLayout.h"
+#include "CoastChart.h"
+#include "CoastExposure.h"
+#include "CoastInWindow.h"
+#include "FormSurface.h"
+#include "FormWindow.h"
+#include "GshhgCut.h"
+#include "MadeUpYear.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int DefaultEvents = 20;
+constexpr double GoalMilliseconds = 16.0;
+constexpr int SettleLimitMs = 600000;
+const char *const Region = "4/16/58/66";
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
+bool Switches(const char *where, int events)
+{
+    std::vector<double> toSwell, toExposure;
+    for (int i = 0; i < events; ++i) {
+        for (std::vector<double> *times : {&toSwell, &toExposure}) {
+            const bool exposure = times == &toExposure;
+            const auto start = Clock::now();
+            QTest::keyClick(Form1->Surface(), Qt::Key_E, Qt::ControlModifier);
+            if (!Settle(SettleLimitMs) || ExposureViewShown() != exposure)
+                return false;
+            times->push_back(MillisecondsSince(start));
+        }
+    }
+    std::printf("%s: %.1f m a pixel\n", where, ShownChart->view.metresPerPixel);
+    for (const auto &[name, times] :
+         {std::pair{"  to the swell view", &toSwell}, {"  to the exposure view", &toExposure}}) {
+        const double median = Median(*times);
+        std::printf("%-26s %4zu events  median %8.3f ms  (goal <= %.0f ms: %s)\n", name,
+                    times->size(), median, GoalMilliseconds,
+                    median <= GoalMilliseconds ? "met" : "OVER");
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int events = NumberAfter(argc, argv, "--events", DefaultEvents);
+
+    const CoastGeometry cut = CutGshhgCoast(Region, 'h');
+    if (cut.chains.empty()) {
+        std::puts("bench_exposure_view: gmt with GSHHG high resolution is needed; skipped");
+        return 0;
+    }
+    char folder[] = "/tmp/bench_exposure_view.XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("bench_exposure_view");
+        return 1;
+    }
+    const std::string path = std::string(folder) + "/coast.geojson";
+    const std::string climatePath = std::string(folder) + "/buoy.txt";
+    const WaveClimate year = MadeUpYear();
+    if (!WriteGeoJsonLines(cut, path) || !WriteBuoyRecord(year, climatePath)) {
+        std::fprintf(stderr, "bench_exposure_view: cannot write in %s\n", folder);
+        return 1;
+    }
+    std::printf("coast: %zu segments in %zu chains, shelter fetch 50 km, window 1600 x 1000; "
+                "%zu hourly records\n",
+                SegmentsIn(cut), cut.chains.size(), year.records.size());
+
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        CountEvents(application);
+        TForm1 form;
+        Form1 = &form;
+        form.Show();
+        form.Window()->resize(1600, 1000);
+        if (!QTest::qWaitForWindowExposed(form.Window()) || !Settle(SettleLimitMs))
+            return 1;
+        CoastOptions options;
+        options.read.path = path;
+        std::string error;
+        PrepareShelterAhead(false);
+        if (!form.OpenCoast(options, error) || !Settle(SettleLimitMs)) {
+            std::fprintf(stderr, "bench_exposure_view: %s\n", error.c_str());
+            return 1;
+        }
+
+        // The floor: the year's exposure alone on the coast as read.
+        CoastRun run;
+        std::ostringstream skipped;
+        if (!OpenCoastRun(options, run, error, skipped))
+            return 1;
+        auto start = Clock::now();
+        const CoastExposure alone = ExposureOf(run, year, 0.5);
+        const double floor = MillisecondsSince(start);
+
+        start = Clock::now();
+        form.StartOpeningClimate(climatePath);
+        if (!Settle(SettleLimitMs, [] { return WindowClimateShown() != nullptr; }) ||
+            !ExposureViewShown()) {
+            std::fprintf(stderr, "bench_exposure_view: the climate did not open\n");
+            return 1;
+        }
+        const double opening = MillisecondsSince(start);
+        std::printf("opening the climate file:  %8.0f ms to the exposure view; the exposure "
+                    "alone %8.0f ms: %.2f x\n",
+                    opening, floor, opening / floor);
+        if (alone.records != WindowClimateShown()->exposure.records)
+            status = 1;
+
+        if (!Switches("whole coast", events))
+            status = 1;
+        const QPoint at(600, 450);
+        while (status == 0 && ShownChart->view.metresPerPixel > 30) {
+            QWheelEvent wheel(at, form.Surface()->mapToGlobal(QPointF(at)), QPoint(),
+                              QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(form.Surface(), &wheel);
+            if (!Settle(SettleLimitMs))
+                status = 1;
+        }
+        if (status == 0 && !Switches("zoomed in", events))
+            status = 1;
+    }
+    std::remove(path.c_str());
+    std::remove(climatePath.c_str());
+    rmdir(folder);
+    return status;
+}
