@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -119,10 +120,13 @@ int main(int argc, char *argv[])
             return 1;
         }
 
-        // The floor: the year's exposure alone on the coast as read.
+        // The floor: the year's exposure alone on the coast as read, on every core as the window
+        // works it out.
+        CoastOptions everyCore = options;
+        everyCore.shelter.threads = std::max(1, int(std::thread::hardware_concurrency()));
         CoastRun run;
         std::ostringstream skipped;
-        if (!OpenCoastRun(options, run, error, skipped))
+        if (!OpenCoastRun(everyCore, run, error, skipped))
             return 1;
         auto start = Clock::now();
         const CoastExposure alone = ExposureOf(run, year, 0.5);

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <numeric>
 #include <sstream>
+#include <thread>
 
 std::unique_ptr<WindowClimate> PrepareWindowClimate(const CoastOptions &coast,
                                                     const std::string &path, double above,
@@ -38,9 +39,12 @@ std::unique_ptr<WindowClimate> PrepareWindowClimate(const CoastOptions &coast,
     // this one works through every record.
     if (!goOn("Preparing the coast for", -1))
         return nullptr;
+    // Every core: the answers are the same on any number of threads.
+    CoastOptions reading = coast;
+    reading.shelter.threads = std::max(1, int(std::thread::hardware_concurrency()));
     CoastRun run;
     std::ostringstream skipped;
-    if (!OpenCoastRun(coast, run, error, skipped))
+    if (!OpenCoastRun(reading, run, error, skipped))
         return nullptr;
     const ProgressReport report = [&goOn](const char *, std::size_t done, std::size_t total) {
         goOn("Working out exposure to", total > 0 ? double(done) / double(total) : -1);
