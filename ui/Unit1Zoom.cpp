@@ -73,7 +73,7 @@ void TForm1::RedrawChart()
     Refresh();
     // The arrow is drawn again where it stands, from nothing: its rub-out falls on itself.
     PreviousSwellAngle = SwellAngle;
-    PlotBeachAngles();
+    PlotBeachAnglesUnderColours();
     DrawSwellArrow();
     ColourShoreline();
     DrawPinnedBeach();

@@ -86,6 +86,17 @@ const std::vector<PixelRun> &LineCoverage::Runs(const QImage &drawing, QLine lin
     return known.emplace(key, Rasterise(key)).first->second;
 }
 
+bool LineCoverage::CoveredByWider(const QImage &drawing, QLine line, int penWidth)
+{
+    // A one-pixel line's dot is not inside the two-pixel one's.
+    const qreal ratio = drawing.devicePixelRatio();
+    if (penWidth < 2 || penWidth > 6 || (ratio != 1 && ratio != 2 && ratio != 3))
+        return false;
+    if (std::abs(line.dx()) > MaxCoveredSpan || std::abs(line.dy()) > MaxCoveredSpan)
+        return false;
+    return drawing.rect().contains(StrokeBounds(line.p1(), line.p2(), penWidth + 1, ratio));
+}
+
 // Draws the line once on a blank image of the drawing's own size, ratio and transform, so Qt
 // takes the same path through its rasteriser as it would on the drawing, then reads the covered
 // pixels back and blanks them again.

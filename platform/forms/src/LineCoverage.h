@@ -23,6 +23,12 @@ class LineCoverage
     // size and pixel ratio, clipped to the drawing.
     const std::vector<PixelRun> &Runs(const QImage &drawing, QLine line, int penWidth);
 
+    // Whether the line one pixel wider covers every pixel of this one, known without drawing
+    // either: true only for a line of a few pixels, drawn whole away from the drawing's edges at a
+    // pen width and pixel ratio whose every such line the platform's tests check against Qt.
+    static bool CoveredByWider(const QImage &drawing, QLine line, int penWidth);
+    static constexpr int MaxCoveredSpan = 16;
+
   private:
     struct Key
     {
