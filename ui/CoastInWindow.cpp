@@ -1,5 +1,6 @@
 #include "CoastInWindow.h"
 
+#include "BackgroundTask.h"
 #include "BusyCursor.h"
 #include "ChartLayout.h"
 #include "ChartZoom.h"
@@ -10,6 +11,7 @@
 #include "ShoreHeights.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -32,9 +34,14 @@ struct ShownCoast
     CoastLayOut layOut; // how the coast lies in a chart area
     // Declared after the run, so that it stops first when the coast goes.
     std::unique_ptr<ShelterPreparation> preparation;
+    // A direction asked for before the preparation reached it, worked out on a thread of its own.
+    std::shared_ptr<std::atomic<bool>> finishingStop;
+    std::unique_ptr<BackgroundTask> finishing;
 };
 ShownCoast shown;
 bool prepareShelterAhead = true;
+// The swell shown worked out for the segments in view alone, the rest still to come.
+bool inViewAlone = false;
 
 // The shelter for the slider's directions, worked out on threads of their own from the thumb's
 // outward, leaving a core to the window.
@@ -65,9 +72,37 @@ ChartLayout AtOwnPixels(const ChartedCoast &coast, PixelBox chartArea)
 
 // The threads that prepare the shelter stop before the coast they work on goes: an assignment
 // would replace the run first.
+void StopFinishing()
+{
+    if (shown.finishingStop)
+        *shown.finishingStop = true;
+    shown.finishing.reset();
+    shown.finishingStop.reset();
+}
+
 void StopPreparing()
 {
+    StopFinishing();
     shown.preparation.reset();
+}
+
+// Works out the direction's shelter off the interface thread, then calls whenWhole on it unless
+// another direction was asked for meanwhile.
+void FinishDirection(double direction, const std::function<void()> &whenWhole)
+{
+    StopFinishing();
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    CoastShelter &shelter = *shown.run->shelter;
+    shown.finishingStop = stop;
+    shown.finishing = std::make_unique<BackgroundTask>(
+        [&shelter, direction, stop](const BackgroundTask::Progress &) {
+            PrepareDirection(shelter, direction, *stop);
+        },
+        BackgroundTask::Reported(),
+        [stop, whenWhole] {
+            if (!*stop && whenWhole)
+                whenWhole();
+        });
 }
 
 void Show(ShownCoast coast)
@@ -115,6 +150,8 @@ void StartWithBuiltInCoast()
           [] { EvaluateShoreHeights(); },
           false,
           AtOwnPixels,
+          nullptr,
+          nullptr,
           nullptr});
 }
 
@@ -173,7 +210,8 @@ CoastOnScreen ShowPreparedCoast(PreparedCoastPtr prepared, ClientSize client)
         MaxShoreHeight = evaluated->coast.maxShoreHeight;
     };
     Show({std::move(prepared->options), std::move(prepared->run), std::move(prepared->coast),
-          std::move(chart), evaluate, onScreen.fillsWindow, std::move(layOut), nullptr});
+          std::move(chart), evaluate, onScreen.fillsWindow, std::move(layOut), nullptr, nullptr,
+          nullptr});
     return onScreen;
 }
 
@@ -241,10 +279,20 @@ bool ShowWindowCoastWhole()
     return true;
 }
 
-void EvaluateWindowCoast()
+bool EvaluateWindowCoast(const std::function<void()> &whenWhole)
 {
+    if (shown.run && shown.preparation && !shown.preparation->Done() &&
+        !shown.run->shelter->Ready(SwellDirection)) {
+        shown.run->EvaluateSegments(SwellDirection, SeaWaveHeight, shown.chart->inView);
+        FinishDirection(SwellDirection, whenWhole);
+        inViewAlone = true;
+        return false;
+    }
+    StopFinishing();
+    inViewAlone = false;
     if (shown.evaluate)
         shown.evaluate();
+    return true;
 }
 
 void CloseWindowCoast()
@@ -253,6 +301,11 @@ void CloseWindowCoast()
         ShownChart = nullptr;
     StopPreparing();
     shown = {};
+}
+
+bool WindowCoastEvaluatedWhole()
+{
+    return !inViewAlone || !shown.finishing;
 }
 
 CoastOptions ReadAsShown(const std::string &path)

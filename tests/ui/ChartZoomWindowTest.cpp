@@ -215,6 +215,46 @@ class ChartZoomWindowTest : public QObject
         }
     }
 
+    // A direction asked for before the shelter worked out ahead reaches it shows the segments in
+    // view at once and the rest when its shelter is ready: the chart and the largest height
+    // then are those of a window that works out every direction as it is asked for.
+    void directionBeforeItsShelterIsReady()
+    {
+        // The largest test coast, whose preparation takes long enough to be caught under way.
+        const char *const coast = "santa-barbara-channel.geojson";
+        const QPoint at(220, 260);
+        WindowLook asked{};
+        {
+            struct AheadAgain
+            {
+                ~AheadAgain() { PrepareShelterAhead(true); }
+            } aheadAgain;
+            PrepareShelterAhead(false);
+            auto form = WindowWith(coast);
+            QVERIFY(form);
+            TurnWheel(form->Surface(), at, 2);
+            MoveSliderTo(form->TrackBarWindDirection, form->TrackBarWindDirection->Max);
+            asked = WindowLook::Of(*form);
+        }
+        auto form = WindowWith(coast);
+        QVERIFY(form);
+        TurnWheel(form->Surface(), at, 2);
+        // The preparation starts once the first frame is out, from the thumb outward: the far
+        // end of the slider comes last.
+        QTRY_VERIFY(WindowCoast()->shelter->KeptDirections() > 1);
+        MoveSliderTo(form->TrackBarWindDirection, form->TrackBarWindDirection->Max);
+        const bool inViewFirst = !WindowCoastEvaluatedWhole();
+        QTRY_VERIFY_WITH_TIMEOUT(WindowCoastEvaluatedWhole(), 60000);
+        QCOMPARE(QString::fromStdString(form->EditBoxMaxAmp->Text),
+                 QString::fromStdString(asked.largest));
+        QVERIFY(ChartOverNavy(*form) == asked.chart);
+        QCOMPARE(QString::fromStdString(form->EditBoxSwellDirection->Text),
+                 QString::fromStdString(asked.direction));
+        if (!inViewFirst)
+            QSKIP("the preparation had reached the far end already: only the whole coast's path "
+                  "ran");
+    }
+
     // Past the whole coast the wheel changes nothing; in, it stops at about a metre a pixel.
     void zoomKeepsToItsLimits()
     {
