@@ -42,6 +42,9 @@ ShownCoast shown;
 bool prepareShelterAhead = true;
 // The swell shown worked out for the segments in view alone, the rest still to come.
 bool inViewAlone = false;
+// The direction whose rays were cast off the interface thread last: asked for again, it is worked
+// out whole whatever the shelter kept, so a store too full to keep it cannot send it round again.
+std::optional<double> finishedDirection;
 
 // The shelter for the slider's directions, worked out on threads of their own from the thumb's
 // outward, leaving a core to the window.
@@ -99,8 +102,11 @@ void FinishDirection(double direction, const std::function<void()> &whenWhole)
             PrepareDirection(shelter, direction, *stop);
         },
         BackgroundTask::Reported(),
-        [stop, whenWhole] {
-            if (!*stop && whenWhole)
+        [stop, direction, whenWhole] {
+            if (*stop)
+                return;
+            finishedDirection = direction;
+            if (whenWhole)
                 whenWhole();
         });
 }
@@ -282,7 +288,7 @@ bool ShowWindowCoastWhole()
 bool EvaluateWindowCoast(const std::function<void()> &whenWhole)
 {
     if (shown.run && shown.preparation && !shown.preparation->Done() &&
-        !shown.run->shelter->Ready(SwellDirection)) {
+        finishedDirection != SwellDirection && !shown.run->shelter->Ready(SwellDirection)) {
         shown.run->EvaluateSegments(SwellDirection, SeaWaveHeight, shown.chart->inView);
         FinishDirection(SwellDirection, whenWhole);
         inViewAlone = true;
