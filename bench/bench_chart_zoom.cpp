@@ -5,19 +5,24 @@
 // - a wheel notch in and then out again about a point, with the whole coast in view and zoomed
 //   in to a few tens of metres a pixel;
 // - a drag: one move of the pointer while it goes on (the drawing moved under it), and the
-//   release that draws the chart again through the new view.
+//   release that draws the chart again through the new view;
+// - a direction event to a direction not shown yet: a key press and release on the direction
+//   slider, once the shelter for every slider direction has been worked out ahead.
 //
 // `bench_chart_zoom [--events N]`: N events of each kind.
 #include "BenchWindow.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
+#include "CoastInWindow.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
 #include "GshhgCut.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -34,6 +39,7 @@ namespace {
 constexpr int DefaultEvents = 40;
 constexpr double GoalMilliseconds = 16.0;
 constexpr int SettleLimitMs = 60000;
+constexpr int PreparationLimitMs = 600000;
 const char *const Region = "4/16/58/66";
 
 using Clock = std::chrono::steady_clock;
@@ -98,6 +104,51 @@ bool DragThereAndBack(QPoint at, std::vector<double> &moves, std::vector<double>
     return true;
 }
 
+// Key presses that each take the direction slider one step further the same way, onto
+// directions not shown before.
+bool TurnOntoNewDirections(Qt::Key key, int events, std::vector<double> &milliseconds)
+{
+    QWidget *slider = Form1->TrackBarWindDirection->Widget();
+    for (int i = 0; i < events; ++i) {
+        const int before = Form1->TrackBarWindDirection->Position;
+        const auto start = Clock::now();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(slider, &press);
+        QApplication::sendEvent(slider, &release);
+        if (!Settle(SettleLimitMs))
+            return false;
+        if (Form1->TrackBarWindDirection->Position == before)
+            break; // the slider's end
+        milliseconds.push_back(MillisecondsSince(start));
+    }
+    return true;
+}
+
+// From the slider's end, so that the zoomed-in turns meet none of the whole coast's directions.
+bool MeasureDirections(const char *where, bool fromTheEnd, Qt::Key key, int events)
+{
+    const auto prepared = [] {
+        if (ShelterPreparedAhead())
+            return true;
+        QThread::msleep(20);
+        return false;
+    };
+    if (!Settle(PreparationLimitMs, prepared)) {
+        std::fprintf(stderr, "bench_chart_zoom: the shelter was not prepared in time\n");
+        return false;
+    }
+    std::vector<double> turns;
+    std::vector<double> jump;
+    if (fromTheEnd && !TurnOntoNewDirections(Qt::Key_End, 1, jump))
+        return false;
+    if (!TurnOntoNewDirections(key, events, turns))
+        return false;
+    std::printf("%s, every slider direction's shelter prepared:\n", where);
+    Report("  direction, not shown yet", turns);
+    return true;
+}
+
 bool Measure(const char *where, int events)
 {
     const QPoint at(600, 450);
@@ -159,13 +210,15 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "bench_chart_zoom: %s\n", error.c_str());
             return 1;
         }
-        if (!Measure("whole coast", events))
+        if (!Measure("whole coast", events) ||
+            !MeasureDirections("whole coast", false, Qt::Key_Right, events / 2))
             status = 1;
         // In to some 30 m a pixel about the same point.
         while (status == 0 && ShownChart->view.metresPerPixel > 30)
             if (!Wheel(QPoint(600, 450), 1, nullptr))
                 status = 1;
-        if (status == 0 && !Measure("zoomed in", events))
+        if (status == 0 && (!Measure("zoomed in", events) ||
+                            !MeasureDirections("zoomed in", true, Qt::Key_Left, events / 2)))
             status = 1;
     }
     std::remove(path.c_str());

@@ -7,8 +7,17 @@ class TCanvas;
 // The chart's drawings of a laid-out coast on a canvas: what the routines of CoastChart.h draw
 // of the coast shown on the window's canvas.
 
+// Whether the plain water's edge is the last word, or the coloured one (ColourCoast, a pixel
+// wider) is drawn over it before the chart is shown: the canvas may then leave out the lines it
+// knows the colours cover.
+enum class WaterEdge
+{
+    Plain,
+    ColouredLater,
+};
+
 // The water's edge, the beach line inland of it, the markers and the scale bar.
-void PlotCoast(TCanvas &canvas, const ChartLayout &chart);
+void PlotCoast(TCanvas &canvas, const ChartLayout &chart, WaterEdge edge = WaterEdge::Plain);
 
 // The water's edge, each segment in its coast's colour for its shore height.
 void ColourCoast(TCanvas &canvas, const ChartLayout &chart);

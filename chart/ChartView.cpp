@@ -23,7 +23,16 @@ std::int32_t Whole(double pixel)
 {
     if (std::isnan(pixel))
         pixel = FarthestPixel;
-    return static_cast<std::int32_t>(std::lround(std::clamp(pixel, -FarthestPixel, FarthestPixel)));
+    const double clamped = std::clamp(pixel, -FarthestPixel, FarthestPixel);
+    // std::lround's rounding, half away from zero, without its library call on every point of a
+    // long coast: within the clamp the truncation and the part it drops are both exact.
+    auto whole = static_cast<std::int32_t>(clamped);
+    const double dropped = clamped - whole;
+    if (dropped >= 0.5)
+        ++whole;
+    else if (dropped <= -0.5)
+        --whole;
+    return whole;
 }
 
 } // namespace

@@ -15,6 +15,9 @@ extern const ChartLayout *ShownChart;
 // The plain coastline: the water's edge, the beach line, markers at every segment's point and
 // vertex, and the scale bar where one scale holds across the chart.
 void PlotBeachAngles();
+// The same where ColourShoreline follows before the chart is shown, as when a coast read from a
+// file is drawn again through a new view: the same pixels once the colours are drawn, sooner.
+void PlotBeachAnglesUnderColours();
 
 // Rubs out the arrow drawn last, draws the arrow for SwellAngle at the hub and remembers its
 // angle.

@@ -129,9 +129,11 @@ bool FarEnough(const CoastPoint &point, const CoastPoint *last, const PixelBox &
            std::abs(point.y - last->y) >= MarkerSpacing;
 }
 
-void DrawMarker(TCanvas &canvas, const CoastPoint &centre, int radius)
+void AddMarker(std::vector<TCanvasEllipse> &markers, const CoastPoint &centre, int radius,
+               TColor pen, TColor brush)
 {
-    canvas.Ellipse(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
+    markers.push_back(
+        {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius, pen, brush});
 }
 
 // The markers keep the beach line's 2-pixel pen: a red-ringed one at each segment's point, then
@@ -139,14 +141,13 @@ void DrawMarker(TCanvas &canvas, const CoastPoint &centre, int radius)
 void DrawMarkers(TCanvas &canvas, const ChartLayout &chart)
 {
     const PixelBox box = StrokeBox(StrokeBox(chart.drawBox));
+    std::vector<TCanvasEllipse> markers;
     const CoastPoint *lastPoint = nullptr;
     for (const std::uint32_t i : chart.inView) {
         const CoastPoint &point = chart.points[i];
         if (!LongEnough(chart, i) || !FarEnough(point, lastPoint, box))
             continue;
-        canvas.Pen.Color = clRed;
-        canvas.Brush.Color = clWhite;
-        DrawMarker(canvas, point, 2);
+        AddMarker(markers, point, 2, clRed, clWhite);
         lastPoint = &point;
     }
     const CoastPoint *lastVertex = nullptr;
@@ -156,12 +157,11 @@ void DrawMarkers(TCanvas &canvas, const ChartLayout &chart)
         for (const CoastPoint *vertex : {&chart.from[i], &chart.to[i]}) {
             if (!FarEnough(*vertex, lastVertex, box))
                 continue;
-            canvas.Pen.Color = clWhite;
-            canvas.Brush.Color = clWhite;
-            DrawMarker(canvas, *vertex, 1);
+            AddMarker(markers, *vertex, 1, clWhite, clWhite);
             lastVertex = vertex;
         }
     }
+    canvas.Ellipses(markers);
 }
 
 // Land filled in its colour, ring by ring from the largest, so a lake is cut out of its island
@@ -171,18 +171,17 @@ void FillLand(TCanvas &canvas, const ChartLayout &chart)
     const std::vector<LandRing> &rings = chart.coast->land;
     if (rings.empty())
         return;
-    const TColor before = canvas.Brush.Color;
     std::vector<TCanvasPoint> points;
+    std::vector<TCanvasPolygon> polygons;
+    polygons.reserve(rings.size());
     for (const LandRing &ring : rings) {
-        points.clear();
         for (const LocalXY &point : ring.points) {
             const CoastPoint pixel = chart.view.ToPixel(point);
             points.push_back({pixel.x, pixel.y});
         }
-        canvas.Brush.Color = ring.land ? LandColour : clNavy;
-        canvas.FillPolygon(points);
+        polygons.push_back({ring.points.size(), ring.land ? LandColour : clNavy});
     }
-    canvas.Brush.Color = before;
+    canvas.FillPolygons(points, polygons);
 }
 
 void DrawScaleBar(TCanvas &canvas, const ScaleBar &bar, const CoastPoint &left)
@@ -209,14 +208,28 @@ void PlotBeachAngles()
         PlotCoast(*ChartCanvas, *ShownChart);
 }
 
-void PlotCoast(TCanvas &canvas, const ChartLayout &chart)
+void PlotBeachAnglesUnderColours()
+{
+    if (ShownChart != nullptr)
+        PlotCoast(*ChartCanvas, *ShownChart, WaterEdge::ColouredLater);
+}
+
+void PlotCoast(TCanvas &canvas, const ChartLayout &chart, WaterEdge edge)
 {
     FillLand(canvas, chart);
     canvas.Pen.Width = 4;
     canvas.Pen.Color = clBlue;
-    for (const DrawnLine &line : chart.drawn.lines) {
-        canvas.MoveTo(line.from.x, line.from.y);
-        canvas.LineTo(line.to.x, line.to.y);
+    if (edge == WaterEdge::ColouredLater) {
+        std::vector<TCanvasLine> lines;
+        lines.reserve(chart.drawn.lines.size());
+        for (const DrawnLine &line : chart.drawn.lines)
+            lines.push_back({line.from.x, line.from.y, line.to.x, line.to.y, clBlue});
+        canvas.LinesCoveredLater(lines);
+    } else {
+        for (const DrawnLine &line : chart.drawn.lines) {
+            canvas.MoveTo(line.from.x, line.from.y);
+            canvas.LineTo(line.to.x, line.to.y);
+        }
     }
 
     canvas.Pen.Width = 2;

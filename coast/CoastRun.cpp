@@ -63,6 +63,24 @@ void CoastRun::Evaluate(double direction, double height)
     evaluatedHeight = height;
 }
 
+void CoastRun::EvaluateSegments(double direction, double height,
+                                std::span<const std::uint32_t> segments)
+{
+    // The tables now hold a mixture: the next Evaluate works out the whole coast.
+    evaluated = false;
+    coast.offsetCosines.resize(coast.size());
+    for (const std::uint32_t i : segments) {
+        coast.sheltered[i] = shelter->ShareFor(i, direction);
+        EvaluateShoreCosines(std::span(coast.beachBearings).subspan(i, 1),
+                             std::span(coast.sheltered).subspan(i, 1), direction,
+                             std::span(coast.bearingOffsets).subspan(i, 1),
+                             std::span(coast.offsetCosines).subspan(i, 1));
+        ShoreHeightsFromCosines(std::span(coast.offsetCosines).subspan(i, 1),
+                                std::span(coast.sheltered).subspan(i, 1), height,
+                                std::span(coast.shoreHeights).subspan(i, 1));
+    }
+}
+
 bool PrepareCoastRun(const CoastGeometry &geometry, const ShelterSettings &shelter, CoastRun &run,
                      std::string &error)
 {

@@ -5,9 +5,11 @@
 #include "LoadedCoast.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 
 // Called with work done out of the whole as long work goes on, so a progress line can show it.
@@ -23,6 +25,11 @@ struct CoastRun
     // the threads the shelter's settings give, the same numbers on any. The same swell again, as
     // the window's slider raises at the end of every move, finds the tables already filled for it.
     void Evaluate(double direction, double height);
+
+    // Shelter and shore heights for these segments alone, each bit for bit what Evaluate gives
+    // it, their shelter worked out ray by ray on the calling thread. The other segments' and the
+    // largest height are left as they were, until Evaluate works out the whole coast.
+    void EvaluateSegments(double direction, double height, std::span<const std::uint32_t> segments);
 
   private:
     bool evaluated = false;

@@ -252,6 +252,20 @@ double CoastShelter::ShareFor(std::size_t segment, double direction) const
     return FacesAway(bearings[segment], direction) ? 1.0 : blocked / total;
 }
 
+bool CoastShelter::Ready(double direction) const
+{
+    if (!Enabled())
+        return true;
+    const std::lock_guard lock(blockedLock);
+    // Apply empties a full store before it looks: nothing kept is sure to be there then.
+    if (blockedByAzimuth.size() >= MaxKeptAzimuths)
+        return false;
+    for (const Ray &ray : Rays(direction))
+        if (!blockedByAzimuth.contains(AzimuthKey(ray.azimuth)))
+            return false;
+    return true;
+}
+
 std::size_t CoastShelter::KeptDirections() const
 {
     const std::lock_guard lock(blockedLock);

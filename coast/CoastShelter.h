@@ -54,6 +54,9 @@ class CoastShelter
     // gives it, worked out for that segment alone.
     double ShareFor(std::size_t segment, double direction) const;
 
+    // Whether Apply has every ray of `direction` kept already, and casts none.
+    bool Ready(double direction) const;
+
     // How many azimuths' answers are kept now.
     std::size_t KeptDirections() const;
 

@@ -44,6 +44,14 @@ void ShelterPreparation::Work()
     ++finished;
 }
 
+void PrepareDirection(CoastShelter &shelter, double direction, const std::atomic<bool> &stop)
+{
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BackgroundNice);
+    for (const CoastShelter::Ray &ray : shelter.Rays(direction))
+        if (!stop.load())
+            shelter.Prepare(ray.azimuth, stop);
+}
+
 std::vector<double> DirectionsOutward(const std::vector<double> &sliderDirections,
                                       std::size_t thumb)
 {

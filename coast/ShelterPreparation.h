@@ -34,6 +34,10 @@ class ShelterPreparation
     std::vector<std::thread> workers;
 };
 
+// Works out every ray of one direction on the calling thread, below the window's priority as the
+// preparation's threads are, and keeps the answer for Apply; stops early once `stop` turns true.
+void PrepareDirection(CoastShelter &shelter, double direction, const std::atomic<bool> &stop);
+
 // The directions a window's direction slider offers, from the one its thumb stands at outward,
 // one step to each side in turn: the order a user is likely to ask for them in.
 std::vector<double> DirectionsOutward(const std::vector<double> &sliderDirections,

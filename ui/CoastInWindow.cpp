@@ -1,5 +1,6 @@
 #include "CoastInWindow.h"
 
+#include "BackgroundTask.h"
 #include "BusyCursor.h"
 #include "ChartLayout.h"
 #include "ChartZoom.h"
@@ -10,6 +11,7 @@
 #include "ShoreHeights.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -34,11 +36,19 @@ struct ShownCoast
     CoastLayOut layOut; // how the coast lies in a chart area
     // Declared after the run, so that it stops first when the coast goes.
     std::unique_ptr<ShelterPreparation> preparation;
+    // A direction asked for before the preparation reached it, worked out on a thread of its own.
+    std::shared_ptr<std::atomic<bool>> finishingStop;
+    std::unique_ptr<BackgroundTask> finishing;
     std::unique_ptr<WindowClimate> climate;
     std::function<ShoreTables()> swellTables; // while the exposure view shows, the coast's own
 };
 ShownCoast shown;
 bool prepareShelterAhead = true;
+// The swell shown worked out for the segments in view alone, the rest still to come.
+bool inViewAlone = false;
+// The direction whose rays were cast off the interface thread last: asked for again, it is worked
+// out whole whatever the shelter kept, so a store too full to keep it cannot send it round again.
+std::optional<double> finishedDirection;
 
 // The shelter for the slider's directions, worked out on threads of their own from the thumb's
 // outward, leaving a core to the window.
@@ -69,9 +79,40 @@ ChartLayout AtOwnPixels(const ChartedCoast &coast, PixelBox chartArea)
 
 // The threads that prepare the shelter stop before the coast they work on goes: an assignment
 // would replace the run first.
+void StopFinishing()
+{
+    if (shown.finishingStop)
+        *shown.finishingStop = true;
+    shown.finishing.reset();
+    shown.finishingStop.reset();
+}
+
 void StopPreparing()
 {
+    StopFinishing();
     shown.preparation.reset();
+}
+
+// Works out the direction's shelter off the interface thread, then calls whenWhole on it unless
+// another direction was asked for meanwhile.
+void FinishDirection(double direction, const std::function<void()> &whenWhole)
+{
+    StopFinishing();
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    CoastShelter &shelter = *shown.run->shelter;
+    shown.finishingStop = stop;
+    shown.finishing = std::make_unique<BackgroundTask>(
+        [&shelter, direction, stop](const BackgroundTask::Progress &) {
+            PrepareDirection(shelter, direction, *stop);
+        },
+        BackgroundTask::Reported(),
+        [stop, direction, whenWhole] {
+            if (*stop)
+                return;
+            finishedDirection = direction;
+            if (whenWhole)
+                whenWhole();
+        });
 }
 
 void Show(ShownCoast coast)
@@ -119,6 +160,8 @@ void StartWithBuiltInCoast()
           [] { EvaluateShoreHeights(); },
           false,
           AtOwnPixels,
+          nullptr,
+          nullptr,
           nullptr,
           nullptr,
           {}});
@@ -178,16 +221,9 @@ CoastOnScreen ShowPreparedCoast(PreparedCoastPtr prepared, ClientSize client)
         evaluated->Evaluate(SwellDirection, SeaWaveHeight);
         MaxShoreHeight = evaluated->coast.maxShoreHeight;
     };
-    Show({std::move(prepared->options),
-          std::move(prepared->run),
-          std::move(prepared->coast),
-          std::move(chart),
-          evaluate,
-          onScreen.fillsWindow,
-          std::move(layOut),
-          nullptr,
-          nullptr,
-          {}});
+    Show({std::move(prepared->options), std::move(prepared->run), std::move(prepared->coast),
+          std::move(chart), evaluate, onScreen.fillsWindow, std::move(layOut), nullptr, nullptr,
+          nullptr, nullptr, {}});
     return onScreen;
 }
 
@@ -255,10 +291,20 @@ bool ShowWindowCoastWhole()
     return true;
 }
 
-void EvaluateWindowCoast()
+bool EvaluateWindowCoast(const std::function<void()> &whenWhole)
 {
+    if (shown.run && shown.preparation && !shown.preparation->Done() &&
+        finishedDirection != SwellDirection && !shown.run->shelter->Ready(SwellDirection)) {
+        shown.run->EvaluateSegments(SwellDirection, SeaWaveHeight, shown.chart->inView);
+        FinishDirection(SwellDirection, whenWhole);
+        inViewAlone = true;
+        return false;
+    }
+    StopFinishing();
+    inViewAlone = false;
     if (shown.evaluate)
         shown.evaluate();
+    return true;
 }
 
 const CoastOptions *ShownCoastOptions()
@@ -314,6 +360,11 @@ void CloseWindowCoast()
         ShownChart = nullptr;
     StopPreparing();
     shown = {};
+}
+
+bool WindowCoastEvaluatedWhole()
+{
+    return !inViewAlone || !shown.finishing;
 }
 
 CoastOptions ReadAsShown(const std::string &path)

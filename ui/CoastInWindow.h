@@ -91,8 +91,14 @@ bool ShowWindowCoastThrough(const ChartView &view);
 bool ShowWindowCoastWhole();
 
 // Works out the shore heights of the coast shown, for the model's swell direction and sea height;
-// the largest goes to MaxShoreHeight.
-void EvaluateWindowCoast();
+// the largest goes to MaxShoreHeight. While the shelter is being worked out ahead and this
+// direction's is not ready, only the segments in view are worked out, the largest is left as it
+// was, and false is returned: the direction's shelter is then worked out off the interface thread,
+// and whenWhole called on it once the whole coast can be evaluated without casting a ray.
+bool EvaluateWindowCoast(const std::function<void()> &whenWhole = {});
+// False while the swell shown is worked out for the segments in view alone and the rest is to
+// come.
+bool WindowCoastEvaluatedWhole();
 
 // How the coast shown was read (its file and options), for reading it again; none for the
 // built-in coast.

@@ -120,7 +120,9 @@ void UpdateShoreHeights()
     // Lets waiting repaints and further slider moves in first, so the heights below come from
     // the newest slider values.
     Application->ProcessMessages();
-    EvaluateWindowCoast();
+    // A direction whose shelter is not ready yet shows the segments in view at once; the largest
+    // height and the colours follow when the rest of the coast is worked out.
+    EvaluateWindowCoast([] { UpdateShoreHeights(); });
     Form1->EditBoxMaxAmp->Text = FloatToStr(MaxShoreHeight);
     ColourShoreline();
     Form1->DrawChartOverlays();

@@ -71,11 +71,11 @@ bool TForm1::ChartViewChanged(bool changed)
 
 void TForm1::RedrawChart()
 {
-    Refresh();
+    Wipe();
     legendBox.reset();
     // The arrow is drawn again where it stands, from nothing: its rub-out falls on itself.
     PreviousSwellAngle = SwellAngle;
-    PlotBeachAngles();
+    PlotBeachAnglesUnderColours();
     DrawSwellArrow();
     ColourShoreline();
     DrawChartOverlays();

@@ -1,11 +1,14 @@
 // Zooming and panning change the view alone: the plane point under the pointer stays under it,
 // a drag moves the plane by the drag's length, and the scale keeps between the whole coast and
-// about a metre a pixel.
+// about a metre a pixel; a plane point rounds to its pixel as std::lround rounds.
 #include "ChartZoom.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 namespace {
 
@@ -27,6 +30,47 @@ class ChartZoomTest : public QObject
     Q_OBJECT
 
   private slots:
+    // Through a view of a metre a pixel centred on the box's middle, a plane x is its pixel
+    // before rounding: halves, the doubles either side of them, negatives and the far clamp.
+    void toPixelRoundsAsLround_data()
+    {
+        QTest::addColumn<double>("x");
+        for (const double x :
+             {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994,
+              std::nextafter(0.5, 1.0), std::nextafter(-0.5, -1.0), 1234.4999999999998,
+              -1234.5000000000002, 4194303.5, -4194303.5, 1e9, -1e9})
+            QTest::addRow("%.17g", x) << x;
+    }
+    void toPixelRoundsAsLround()
+    {
+        QFETCH(double, x);
+        // The box's middle is at 0 across and down, so a plane point's pixel is its x and -y.
+        const ChartView view{{0, 0}, 1, PixelBox{-100, -100, 101, 101}};
+        const auto expected = [](double pixel) {
+            return std::int32_t(std::lround(std::clamp(pixel, -4194304.0, 4194304.0)));
+        };
+        QCOMPARE(view.ToPixel({x, 0}).x, expected(x));
+        QCOMPARE(view.ToPixel({0, -x}).y, expected(x));
+    }
+
+    // Many points at random scales and places round as std::lround rounds them.
+    void toPixelRoundsAsLroundAnywhere()
+    {
+        std::mt19937_64 random(11);
+        std::uniform_real_distribution<double> place(-3e6, 3e6), scale(0.01, 500);
+        for (int i = 0; i < 200000; ++i) {
+            const ChartView view{{place(random), place(random)}, scale(random), Box};
+            const LocalXY point{place(random) / 100, place(random) / 100};
+            const double x =
+                (Box.left + Box.right - 1) / 2.0 + (point.x - view.centre.x) / view.metresPerPixel;
+            const double y =
+                (Box.top + Box.bottom - 1) / 2.0 - (point.y - view.centre.y) / view.metresPerPixel;
+            const CoastPoint pixel = view.ToPixel(point);
+            QCOMPARE(pixel.x, std::int32_t(std::lround(std::clamp(x, -4194304.0, 4194304.0))));
+            QCOMPARE(pixel.y, std::int32_t(std::lround(std::clamp(y, -4194304.0, 4194304.0))));
+        }
+    }
+
     void zoomKeepsThePointUnderIt_data()
     {
         QTest::addColumn<QPointF>("at");

@@ -1,12 +1,17 @@
 #include "ShelterPreparation.h"
 #include "CoastFixtures.h"
+#include "CoastRun.h"
 #include "CoastSegments.h"
 #include "CoastShelter.h"
 
 #include <QTest>
 
+#include <atomic>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -104,6 +109,71 @@ class ShelterPreparationTest : public QObject
 
     // Going while its threads work, the preparation stops them rather than finishing every
     // direction.
+    // One direction prepared on the calling thread is ready for Apply: its rays all kept, the
+    // answer the one worked out on demand. A neighbour not prepared is not ready.
+    void oneDirectionPrepared_data()
+    {
+        QTest::addColumn<double>("spread");
+        QTest::newRow("one ray") << 0.0;
+        QTest::newRow("spread 6") << 6.0;
+    }
+    void oneDirectionPrepared()
+    {
+        QFETCH(double, spread);
+        const LoadedCoast coast = TestCoast("monterey-bay.geojson");
+        const ShelterSettings settings{50, spread, 1};
+        CoastShelter prepared(coast, {}, settings);
+        QVERIFY(!prepared.Ready(215));
+        const std::atomic<bool> stop{false};
+        PrepareDirection(prepared, 215, stop);
+        QVERIFY(prepared.Ready(215));
+        QVERIFY(!prepared.Ready(215 + 2 * spread + 1));
+        const std::size_t kept = prepared.KeptDirections();
+        std::vector<double> ready, worked;
+        prepared.Apply(215, ready);
+        QCOMPARE(prepared.KeptDirections(), kept); // no ray cast
+        CoastShelter onDemand(coast, {}, settings);
+        onDemand.Apply(215, worked);
+        QVERIFY(SameBits(ready, worked));
+    }
+
+    // The segments in view worked out alone hold bit for bit what the whole coast's evaluation
+    // gives them; the whole evaluation afterwards gives every segment and the largest as if the
+    // segments had never been worked out alone.
+    void segmentsAloneEqualTheWholeCoast_data()
+    {
+        QTest::addColumn<double>("spread");
+        QTest::newRow("one ray") << 0.0;
+        QTest::newRow("spread 8") << 8.0;
+    }
+    void segmentsAloneEqualTheWholeCoast()
+    {
+        QFETCH(double, spread);
+        const ShelterSettings settings{50, spread, 1};
+        CoastRun alone, whole;
+        std::string error;
+        const CoastGeometry geometry =
+            ReadGeoJsonLines(std::string(SWELL_TEST_DATA) + "/coasts/monterey-bay.geojson");
+        QVERIFY(PrepareCoastRun(geometry, settings, alone, error));
+        QVERIFY(PrepareCoastRun(geometry, settings, whole, error));
+        alone.Evaluate(180, 2.5);
+        std::vector<std::uint32_t> inView;
+        for (std::uint32_t i = 40; i < alone.coast.size(); i += 3)
+            inView.push_back(i);
+        alone.EvaluateSegments(230, 2.5, inView);
+        whole.Evaluate(230, 2.5);
+        for (const std::uint32_t i : inView) {
+            QCOMPARE(std::bit_cast<std::uint64_t>(alone.coast.sheltered[i]),
+                     std::bit_cast<std::uint64_t>(whole.coast.sheltered[i]));
+            QCOMPARE(std::bit_cast<std::uint64_t>(alone.coast.shoreHeights[i]),
+                     std::bit_cast<std::uint64_t>(whole.coast.shoreHeights[i]));
+        }
+        alone.Evaluate(230, 2.5);
+        QVERIFY(SameBits(alone.coast.shoreHeights, whole.coast.shoreHeights));
+        QVERIFY(SameBits(alone.coast.sheltered, whole.coast.sheltered));
+        QCOMPARE(alone.coast.maxShoreHeight, whole.coast.maxShoreHeight);
+    }
+
     void goingStopsTheThreads()
     {
         const LoadedCoast coast = TestCoast("santa-barbara-channel.geojson");

@@ -91,6 +91,71 @@ class LineCoverageTest : public QObject
         }
     }
 
+    // Every line the canvas may leave for a pen one pixel wider to cover: each of its pixels must
+    // be one of the wider line's, for every shape up to the longest such line, at every pen
+    // width and pixel ratio that may be left.
+    void widerLineCoversTheNarrower_data()
+    {
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 2.0, 3.0})
+            for (int penWidth = 2; penWidth <= 6; ++penWidth)
+                QTest::addRow("width %d at ratio %.0f", penWidth, ratio) << penWidth << ratio;
+    }
+    void widerLineCoversTheNarrower()
+    {
+        QFETCH(int, penWidth);
+        QFETCH(qreal, ratio);
+        constexpr int Span = LineCoverage::MaxCoveredSpan;
+        LineCoverage coverage;
+        const QImage drawing = BlankDrawing(ratio);
+        const QPoint from(LogicalWidth / 2 - Span / 2, LogicalHeight / 2 - Span / 2);
+        std::vector<bool> wide(std::size_t(drawing.width() * drawing.height()));
+        for (int dx = -Span; dx <= Span; ++dx) {
+            for (int dy = -Span; dy <= Span; ++dy) {
+                const QLine line(from, from + QPoint(dx, dy));
+                QVERIFY(LineCoverage::CoveredByWider(drawing, line, penWidth));
+                std::fill(wide.begin(), wide.end(), false);
+                for (const PixelRun &run : coverage.Runs(drawing, line, penWidth + 1))
+                    for (int x = run.x; x < run.x + run.length; ++x)
+                        wide[std::size_t(run.y * drawing.width() + x)] = true;
+                for (const PixelRun &run : coverage.Runs(drawing, line, penWidth))
+                    for (int x = run.x; x < run.x + run.length; ++x)
+                        QVERIFY2(wide[std::size_t(run.y * drawing.width() + x)],
+                                 qPrintable(QStringLiteral("%1 %2").arg(dx).arg(dy)));
+            }
+        }
+    }
+
+    // Where no check vouches for it, a line is never left for the wider pen.
+    void widerLineCoversOnlyWhereChecked_data()
+    {
+        QTest::addColumn<QLine>("line");
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("covered");
+        const QLine inside(70, 50, 80, 58);
+        QTest::newRow("checked") << inside << 4 << 1.0 << true;
+        QTest::newRow("one-pixel pen") << inside << 1 << 1.0 << false;
+        QTest::newRow("wide pen") << inside << 7 << 1.0 << false;
+        QTest::newRow("ratio 1.5") << inside << 4 << 1.5 << false;
+        QTest::newRow("ratio 4") << inside << 4 << 4.0 << false;
+        QTest::newRow("long") << QLine(70, 50, 70 + LineCoverage::MaxCoveredSpan + 1, 50) << 4
+                              << 1.0 << false;
+        QTest::newRow("at the left edge") << QLine(2, 50, 8, 52) << 4 << 1.0 << false;
+        QTest::newRow("at the bottom edge")
+            << QLine(70, LogicalHeight - 2, 75, LogicalHeight - 3) << 4 << 1.0 << false;
+        QTest::newRow("off the drawing") << QLine(-30, -30, -25, -28) << 4 << 1.0 << false;
+    }
+    void widerLineCoversOnlyWhereChecked()
+    {
+        QFETCH(QLine, line);
+        QFETCH(int, penWidth);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, covered);
+        QCOMPARE(LineCoverage::CoveredByWider(BlankDrawing(ratio), line, penWidth), covered);
+    }
+
     void drawingOfAnotherSizeLearnsAgain()
     {
         LineCoverage coverage;

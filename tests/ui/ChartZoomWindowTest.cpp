@@ -1,10 +1,12 @@
-// Zoom and pan in the window, through the events Qt delivers: the wheel and the keys zoom about
-// the pointer and the middle, a drag and the arrow keys pan, 0 shows the coast whole again, a
-// larger window keeps the view, the hint reads the highest of the segments in a pixel, and the
-// built-in coast takes none of it.
+// Zoom and pan in the window, through the events Qt delivers: the wheel, a pinch and the keys zoom
+// about the pointer and the middle, a drag and the arrow keys pan, 0 shows the coast whole again, a
+// larger window keeps the view, the hint reads the highest of the segments in a pixel, a redraw
+// through a new view gives the pixels of the whole plain drawing, and the built-in coast takes
+// none of it.
 #include "ChartLayout.h"
 #include "ChartZoom.h"
 #include "CoastChart.h"
+#include "CoastModel.h"
 #include "CoastWindowFixture.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
@@ -12,11 +14,15 @@
 #include "WindowZoom.h"
 
 #include <QFile>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -26,6 +32,28 @@ void TurnWheel(FormSurface *surface, QPoint at, int notches)
     QWheelEvent event(at, global, QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(surface, &event);
+}
+
+void Pinch(FormSurface *surface, QPoint at, double value)
+{
+    const QPointF global = surface->mapToGlobal(QPointF(at));
+    QNativeGestureEvent event(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
+                              at, at, global, value, QPointF());
+    QApplication::sendEvent(surface, &event);
+}
+
+// The chart as the plain drawing gives it through the view shown: wiped, the whole coastline
+// plotted, the arrow and the colours over it, as the window drew every view before it learnt to
+// leave out what the colours cover.
+QImage PlainDrawing(TForm1 &form)
+{
+    form.Refresh();
+    PreviousSwellAngle = SwellAngle;
+    PlotBeachAngles();
+    DrawSwellArrow();
+    ColourShoreline();
+    form.DrawPinnedBeach();
+    return ChartOverNavy(form);
 }
 
 void Drag(FormSurface *surface, QPoint from, QPoint to)
@@ -112,6 +140,119 @@ class ChartZoomWindowTest : public QObject
         QTest::keyClick(form->Surface(), Qt::Key_0);
         QVERIFY(SameView(ShownChart->view, fitted));
         QVERIFY(ChartOverNavy(*form) == fittedChart);
+    }
+
+    // A pinch zooms by its scale about the pointer, as the wheel does, and the scale bar follows
+    // the new scale.
+    void pinchZoomsAboutThePointer_data()
+    {
+        QTest::addColumn<double>("value"); // the gesture's scale less one
+        QTest::addColumn<QPointF>("at");   // as a share of the chart area across and down
+        QTest::newRow("spread, middle") << 0.25 << QPointF(0.5, 0.5);
+        QTest::newRow("spread, upper left") << 0.6 << QPointF(0.2, 0.15);
+        QTest::newRow("pinch, lower right") << -0.2 << QPointF(0.85, 0.8);
+    }
+    void pinchZoomsAboutThePointer()
+    {
+        QFETCH(double, value);
+        QFETCH(QPointF, at);
+        auto form = WindowWith("monterey-bay.geojson");
+        QVERIFY(form);
+        // In first, so that a pinch has room to zoom out.
+        TurnWheel(form->Surface(), QPoint(200, 300), 3);
+        const ChartView before = ShownChart->view;
+        QVERIFY(ShownChart->scaleBar);
+        const ScaleBar barBefore = *ShownChart->scaleBar;
+        const PixelBox &area = ShownChart->area;
+        const QPoint pointer(area.left + int(at.x() * (area.right - area.left)),
+                             area.top + int(at.y() * (area.bottom - area.top)));
+        const LocalXY under = ToPlane(before, pointer.x(), pointer.y());
+
+        Pinch(form->Surface(), pointer, value);
+        QVERIFY(std::abs(before.metresPerPixel / ShownChart->view.metresPerPixel - (1 + value)) <
+                1e-9);
+        QVERIFY(PixelsFrom(under, pointer) <= 1);
+        QVERIFY(ShownChart->scaleBar);
+        const ScaleBar &bar = *ShownChart->scaleBar;
+        // The bar measures the same ground at the new scale, within the rounding of its pixels.
+        QVERIFY(std::abs(bar.pixels * ShownChart->view.metresPerPixel - bar.metres) <=
+                ShownChart->view.metresPerPixel);
+        QVERIFY(bar.label != barBefore.label || bar.pixels != barBefore.pixels);
+    }
+
+    // A redraw through a new view leaves out the plain water's edge the colours cover: the pixels
+    // must be those of the whole plain drawing, through wheel notches in and out, a drag and a
+    // pinch, on real coasts with and without land to fill.
+    void redrawGivesThePlainDrawing_data()
+    {
+        QTest::addColumn<QString>("coast");
+        for (const char *coast : {"monterey-bay.geojson", "rottnest.geojson",
+                                  "santa-barbara-channel.geojson", "taveuni.geojson"})
+            QTest::newRow(coast) << coast;
+    }
+    void redrawGivesThePlainDrawing()
+    {
+        QFETCH(QString, coast);
+        auto form = WindowWith(coast.toUtf8().constData());
+        QVERIFY(form);
+        MoveSliderTo(form->TrackBarWaveHeight, 25);
+        FormSurface *surface = form->Surface();
+        const PixelBox &area = ShownChart->area;
+        const QPoint middle((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+        const std::vector<std::function<void()>> steps = {
+            [&] { TurnWheel(surface, middle, 2); },
+            [&] { TurnWheel(surface, middle + QPoint(60, -40), 3); },
+            [&] { Drag(surface, middle, middle + QPoint(-70, 35)); },
+            [&] { Pinch(surface, middle - QPoint(50, 20), -0.3); },
+            [&] { TurnWheel(surface, middle, -1); },
+        };
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            const ChartView view = ShownChart->view;
+            steps[step]();
+            QVERIFY2(!SameView(ShownChart->view, view), qPrintable(QString::number(step)));
+            const QImage redrawn = ChartOverNavy(*form);
+            QVERIFY2(redrawn == PlainDrawing(*form), qPrintable(QString::number(step)));
+        }
+    }
+
+    // A direction asked for before the shelter worked out ahead reaches it shows the segments in
+    // view at once and the rest when its shelter is ready: the chart and the largest height
+    // then are those of a window that works out every direction as it is asked for.
+    void directionBeforeItsShelterIsReady()
+    {
+        // The largest test coast, whose preparation takes long enough to be caught under way.
+        const char *const coast = "santa-barbara-channel.geojson";
+        const QPoint at(220, 260);
+        WindowLook asked{};
+        {
+            struct AheadAgain
+            {
+                ~AheadAgain() { PrepareShelterAhead(true); }
+            } aheadAgain;
+            PrepareShelterAhead(false);
+            auto form = WindowWith(coast);
+            QVERIFY(form);
+            TurnWheel(form->Surface(), at, 2);
+            MoveSliderTo(form->TrackBarWindDirection, form->TrackBarWindDirection->Max);
+            asked = WindowLook::Of(*form);
+        }
+        auto form = WindowWith(coast);
+        QVERIFY(form);
+        TurnWheel(form->Surface(), at, 2);
+        // The preparation starts once the first frame is out, from the thumb outward: the far
+        // end of the slider comes last.
+        QTRY_VERIFY(WindowCoast()->shelter->KeptDirections() > 1);
+        MoveSliderTo(form->TrackBarWindDirection, form->TrackBarWindDirection->Max);
+        const bool inViewFirst = !WindowCoastEvaluatedWhole();
+        QTRY_VERIFY_WITH_TIMEOUT(WindowCoastEvaluatedWhole(), 60000);
+        QCOMPARE(QString::fromStdString(form->EditBoxMaxAmp->Text),
+                 QString::fromStdString(asked.largest));
+        QVERIFY(ChartOverNavy(*form) == asked.chart);
+        QCOMPARE(QString::fromStdString(form->EditBoxSwellDirection->Text),
+                 QString::fromStdString(asked.direction));
+        if (!inViewFirst)
+            QSKIP("the preparation had reached the far end already: only the whole coast's path "
+                  "ran");
     }
 
     // Past the whole coast the wheel changes nothing; in, it stops at about a metre a pixel.
@@ -275,8 +416,8 @@ class ChartZoomWindowTest : public QObject
                  qPrintable(hint));
     }
 
-    // The built-in coast does not zoom: the wheel, the keys, a drag and a double-click leave its
-    // chart as it is, and a click gives the chart no focus.
+    // The built-in coast does not zoom: the wheel, a pinch, the keys, a drag and a double-click
+    // leave its chart as it is, and a click gives the chart no focus.
     void builtInCoastStaysAsItIs_data()
     {
         QTest::addColumn<QString>("input");
@@ -284,6 +425,7 @@ class ChartZoomWindowTest : public QObject
         QTest::newRow("wheel out") << "wheel out";
         QTest::newRow("double-click") << "double-click";
         QTest::newRow("drag") << "drag";
+        QTest::newRow("pinch") << "pinch";
         QTest::newRow("click, +") << "+";
         QTest::newRow("click, 0") << "0";
         QTest::newRow("click, left") << "left";
@@ -306,6 +448,8 @@ class ChartZoomWindowTest : public QObject
             QTest::mouseDClick(surface, Qt::LeftButton, {}, at);
         else if (input == "drag")
             Drag(surface, at, at + QPoint(40, 30));
+        else if (input == "pinch")
+            Pinch(surface, at, 0.5);
         else {
             QTest::mouseClick(surface, Qt::LeftButton, {}, at);
             QCOMPARE(QApplication::focusWidget(), focused);

@@ -367,6 +367,9 @@ class CoastWindowTest : public QObject
                  error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_Right);
+        // A direction the shelter worked out ahead has not reached yet is finished off the
+        // interface thread: the window is as it stays once that is done.
+        QTRY_VERIFY(WindowCoastEvaluatedWhole());
         QApplication::processEvents();
         const WindowLook before = WindowLook::Of(*form);
         QVERIFY(before.coast != nullptr);

@@ -3,10 +3,12 @@
 #include "TFont.h"
 #include "TObject.h"
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
 
+class EllipseCoverage;
 class FormSurface;
 class LineCoverage;
 class LineListRuns;
@@ -41,6 +43,24 @@ struct TCanvasPoint
     int Y = 0;
 };
 
+// One polygon of a list filled together: the next Count points of the list's, in a colour.
+struct TCanvasPolygon
+{
+    std::size_t Count = 0;
+    TColor Color = clWhite;
+};
+
+// An ellipse of a list drawn together, with its pen and brush colours.
+struct TCanvasEllipse
+{
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+    TColor PenColor = clBlack;
+    TColor BrushColor = clWhite;
+};
+
 // Draws on a form's client surface in client pixels. Every stroke is solid and replaces the
 // pixels under it (copy mode), without antialiasing, so drawing the same stroke again in the
 // background colour rubs it out.
@@ -64,15 +84,28 @@ class TCanvas : public TObject
     // MoveTo, Pen.Color and LineTo for each line in turn. A long list drawn again with the same
     // ends, as a coast's water's edge is on every event, costs far less than line by line.
     void Lines(std::span<const TCanvasLine> lines);
+    // Lines the caller draws again, in the same places and before anything reads the drawing,
+    // with a pen one pixel wider. A line of those the wider pen is known to cover whole (a short
+    // line drawn away from the drawing's edges, at a pixel ratio whose strokes are checked) is
+    // left out; the others are drawn as Lines draws them. The pen ends as Lines leaves it.
+    void LinesCoveredLater(std::span<const TCanvasLine> lines);
     // The ellipse inscribed in the rectangle whose corners are (x1, y1) and (x2, y2), outlined
     // with the pen and filled with the brush. Like the rectangle of pixels from x1 to x2 - 1
     // and y1 to y2 - 1, the figure covers pixels from its left/top corner up to but not
     // including its right/bottom edge.
     void Ellipse(int x1, int y1, int x2, int y2);
+    // The ellipses in their order, each as Ellipse draws it with the pen's width and its own
+    // colours, which the pen and the brush keep after the last; one painter for them all.
+    void Ellipses(std::span<const TCanvasEllipse> ellipses);
 
     // Fills the polygon through the points, closed back to the first, with the brush colour,
     // without an outline and without antialiasing.
     void FillPolygon(std::span<const TCanvasPoint> points);
+    // The polygons in their order, each as FillPolygon fills it in its own colour, with one
+    // painter for them all; a polygon wholly off the drawing is passed over. The brush keeps
+    // its colour.
+    void FillPolygons(std::span<const TCanvasPoint> points,
+                      std::span<const TCanvasPolygon> polygons);
 
     // Draws text in Font with its top-left corner at (x, y), on a box of TextWidth by
     // TextHeight pixels filled with the brush colour, and touches nothing outside that box: text
@@ -89,6 +122,7 @@ class TCanvas : public TObject
   private:
     FormSurface &surface;
     std::unique_ptr<LineCoverage> coverage;
+    std::unique_ptr<EllipseCoverage> ellipseCoverage;
     std::unique_ptr<LineListRuns> lastList;
     int penX = 0;
     int penY = 0;

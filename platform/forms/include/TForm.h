@@ -86,6 +86,10 @@ class TForm : public TObject
 
     // Repaints the whole window at once, wiping everything drawn on the Canvas.
     void Refresh();
+    // Wipes everything drawn on the Canvas, for a drawing made again at once: the window is
+    // repainted with the new drawing at the loop's next turn, without a repaint of the wiped one
+    // first.
+    void Wipe();
     void Show();
     void ShowAs(ShowState state);
     void Close();

@@ -19,6 +19,10 @@ namespace {
 constexpr std::size_t MaxKnownLines = 1 << 17;
 // Longer lines are learnt where they lie, on a scratch image of the drawing's size.
 constexpr int MaxShapeSpan = 512;
+// Lines this short, at these pen widths and pixel ratios, have a slot of their own.
+constexpr int ShortSpan = 16;
+constexpr int ShortWidths = 8;
+constexpr int ShortRatios = 3;
 
 // The runs of the pixels the scratch image has drawn in the rectangle, blanked again.
 void TakeRuns(QImage &scratch, const QRect &touched, QPoint origin, std::vector<PixelRun> &runs)
@@ -62,28 +66,80 @@ std::size_t LineCoverage::KeyHash::operator()(const Key &key) const noexcept
 
 const std::vector<PixelRun> &LineCoverage::Runs(const QImage &drawing, QLine line, int penWidth)
 {
+    const std::vector<PixelRun> *shape = Shape(drawing, line, penWidth);
+    if (shape == nullptr)
+        return Known(drawing, line, penWidth);
+    placed.clear();
+    Place(*shape, drawing, line.p1() * int(drawing.devicePixelRatio()), placed);
+    return placed;
+}
+
+void LineCoverage::AddRuns(const QImage &drawing, QLine line, int penWidth,
+                           std::vector<PixelRun> &runs)
+{
+    const std::vector<PixelRun> *shape = Shape(drawing, line, penWidth);
+    if (shape == nullptr) {
+        const std::vector<PixelRun> &known = Known(drawing, line, penWidth);
+        runs.insert(runs.end(), known.begin(), known.end());
+        return;
+    }
+    Place(*shape, drawing, line.p1() * int(drawing.devicePixelRatio()), runs);
+}
+
+const std::vector<PixelRun> *LineCoverage::Shape(const QImage &drawing, QLine line, int penWidth)
+{
     const qreal ratio = drawing.devicePixelRatio();
     const QLine shape = line.translated(-line.p1());
     // Qt draws a line that leaves the image from where the image's edge cuts it: only a line
     // drawn whole is the same wherever it lies.
-    if (ratio == std::floor(ratio) && std::abs(shape.dx()) < MaxShapeSpan &&
-        std::abs(shape.dy()) < MaxShapeSpan &&
-        drawing.rect().contains(StrokeBounds(line.p1(), line.p2(), penWidth, ratio))) {
-        const Key key{shape, penWidth, {}, ratio};
-        auto found = shapes.find(key);
-        if (found == shapes.end()) {
-            if (shapes.size() >= MaxKnownLines)
-                shapes.clear();
-            found = shapes.emplace(key, RasteriseShape(key)).first;
-        }
-        return Placed(found->second, drawing, line.p1() * int(ratio));
+    if (ratio != std::floor(ratio) || std::abs(shape.dx()) >= MaxShapeSpan ||
+        std::abs(shape.dy()) >= MaxShapeSpan ||
+        !drawing.rect().contains(StrokeBounds(line.p1(), line.p2(), penWidth, ratio)))
+        return nullptr;
+    const Key key{shape, penWidth, {}, ratio};
+    if (std::abs(shape.dx()) <= ShortSpan && std::abs(shape.dy()) <= ShortSpan && penWidth >= 1 &&
+        penWidth <= ShortWidths && ratio >= 1 && ratio <= ShortRatios) {
+        constexpr int Side = 2 * ShortSpan + 1;
+        const std::size_t slot =
+            ((std::size_t(ratio - 1) * ShortWidths + std::size_t(penWidth - 1)) * Side +
+             std::size_t(shape.dy() + ShortSpan)) *
+                Side +
+            std::size_t(shape.dx() + ShortSpan);
+        if (shortShapes.empty())
+            shortShapes.resize(std::size_t(ShortRatios) * ShortWidths * Side * Side);
+        std::vector<PixelRun> &runs = shortShapes[slot];
+        if (runs.empty())
+            runs = RasteriseShape(key);
+        return &runs;
     }
-    const Key key{line, penWidth, drawing.size(), ratio};
+    auto found = shapes.find(key);
+    if (found == shapes.end()) {
+        if (shapes.size() >= MaxKnownLines)
+            shapes.clear();
+        found = shapes.emplace(key, RasteriseShape(key)).first;
+    }
+    return &found->second;
+}
+
+const std::vector<PixelRun> &LineCoverage::Known(const QImage &drawing, QLine line, int penWidth)
+{
+    const Key key{line, penWidth, drawing.size(), drawing.devicePixelRatio()};
     if (const auto found = known.find(key); found != known.end())
         return found->second;
     if (known.size() >= MaxKnownLines)
         known.clear();
     return known.emplace(key, Rasterise(key)).first->second;
+}
+
+bool LineCoverage::CoveredByWider(const QImage &drawing, QLine line, int penWidth)
+{
+    // A one-pixel line's dot is not inside the two-pixel one's.
+    const qreal ratio = drawing.devicePixelRatio();
+    if (penWidth < 2 || penWidth > 6 || (ratio != 1 && ratio != 2 && ratio != 3))
+        return false;
+    if (std::abs(line.dx()) > MaxCoveredSpan || std::abs(line.dy()) > MaxCoveredSpan)
+        return false;
+    return drawing.rect().contains(StrokeBounds(line.p1(), line.p2(), penWidth + 1, ratio));
 }
 
 // Draws the line once on a blank image of the drawing's own size, ratio and transform, so Qt
@@ -138,10 +194,9 @@ std::vector<PixelRun> LineCoverage::RasteriseShape(const Key &key)
     return runs;
 }
 
-const std::vector<PixelRun> &LineCoverage::Placed(const std::vector<PixelRun> &shape,
-                                                  const QImage &drawing, QPoint at)
+void LineCoverage::Place(const std::vector<PixelRun> &shape, const QImage &drawing, QPoint at,
+                         std::vector<PixelRun> &runs)
 {
-    placed.clear();
     for (const PixelRun &run : shape) {
         const int y = run.y + at.y();
         if (y < 0 || y >= drawing.height())
@@ -149,7 +204,6 @@ const std::vector<PixelRun> &LineCoverage::Placed(const std::vector<PixelRun> &s
         const int left = std::max(0, run.x + at.x());
         const int right = std::min(drawing.width(), run.x + at.x() + run.length);
         if (left < right)
-            placed.push_back({y, left, right - left});
+            runs.push_back({y, left, right - left});
     }
-    return placed;
 }

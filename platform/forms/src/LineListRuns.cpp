@@ -16,8 +16,7 @@ void LineListRuns::Fit(LineCoverage &coverage, const QImage &drawing,
     ends.clear();
     ends.reserve(lines.size());
     for (const QLine &line : lines) {
-        const std::vector<PixelRun> &lineRuns = coverage.Runs(drawing, line, penWidth);
-        runs.insert(runs.end(), lineRuns.begin(), lineRuns.end());
+        coverage.AddRuns(drawing, line, penWidth, runs);
         ends.push_back(static_cast<std::uint32_t>(runs.size()));
     }
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 void PrepareStrokePainter(QPainter &painter)
 {
@@ -30,6 +31,15 @@ QRect TouchedArea(QPoint corner1, QPoint corner2, int penWidth)
 
 QRect StrokeBounds(QPoint corner1, QPoint corner2, int penWidth, qreal ratio)
 {
-    const QRectF logical = TouchedArea(corner1, corner2, penWidth);
+    const QRect touched = TouchedArea(corner1, corner2, penWidth);
+    // At a whole-number ratio the scaled corners are whole already: the aligned rectangle is
+    // the scaled one, worked out in integers as every stroke asks for it.
+    if (ratio == 1)
+        return touched;
+    if (ratio == std::floor(ratio) && ratio <= 16) {
+        const int scale = int(ratio);
+        return QRect(touched.topLeft() * scale, touched.size() * scale);
+    }
+    const QRectF logical = touched;
     return QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect();
 }

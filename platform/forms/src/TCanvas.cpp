@@ -1,6 +1,7 @@
 #include "TCanvas.h"
 
 #include "ColourConversion.h"
+#include "EllipseCoverage.h"
 #include "FontSubstitutes.h"
 #include "FormSurface.h"
 #include "LineCoverage.h"
@@ -12,6 +13,8 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <span>
 
 namespace {
@@ -47,10 +50,27 @@ bool FillRuns(QImage &drawing, std::span<const PixelRun> runs, QRgb colour)
     return changed;
 }
 
+void PaintEllipse(QPainter &painter, QRectF corners, int penWidth, QColor penColour,
+                  QColor brushColour)
+{
+    const QRectF path = EllipsePath(corners, std::max(1, penWidth));
+    if (path.isEmpty()) {
+        // All outline: a blob of the pen's colour filling the rectangle.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(penColour);
+        painter.drawEllipse(corners);
+    } else {
+        painter.setPen(StrokePen(penColour, penWidth));
+        painter.setBrush(brushColour);
+        painter.drawEllipse(path);
+    }
+}
+
 } // namespace
 
 TCanvas::TCanvas(FormSurface &surface)
     : surface(surface), coverage(std::make_unique<LineCoverage>()),
+      ellipseCoverage(std::make_unique<EllipseCoverage>()),
       lastList(std::make_unique<LineListRuns>())
 {
 }
@@ -107,45 +127,97 @@ void TCanvas::Lines(std::span<const TCanvasLine> lines)
     MoveTo(lines.back().X2, lines.back().Y2);
 }
 
+void TCanvas::LinesCoveredLater(std::span<const TCanvasLine> lines)
+{
+    if (lines.empty())
+        return;
+    const QImage &drawing = surface.Drawing();
+    std::vector<TCanvasLine> uncovered;
+    for (const TCanvasLine &line : lines)
+        if (!LineCoverage::CoveredByWider(drawing, QLine(line.X1, line.Y1, line.X2, line.Y2),
+                                          Pen.Width))
+            uncovered.push_back(line);
+    Lines(uncovered);
+    Pen.Color = lines.back().Color;
+    MoveTo(lines.back().X2, lines.back().Y2);
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    {
-        QPainter painter(&surface.Drawing());
-        PrepareStrokePainter(painter);
-        const QRectF corners = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-        const QRectF path = EllipsePath(corners, std::max(1, Pen.Width));
-        if (path.isEmpty()) {
-            // All outline: a blob of the pen's colour filling the rectangle.
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(ToQColor(Pen.Color));
-            painter.drawEllipse(corners);
+    Ellipses(std::array{TCanvasEllipse{x1, y1, x2, y2, Pen.Color, Brush.Color}});
+}
+
+void TCanvas::Ellipses(std::span<const TCanvasEllipse> ellipses)
+{
+    if (ellipses.empty())
+        return;
+    QImage &drawing = surface.Drawing();
+    const int penWidth = Pen.Width;
+    std::optional<QPainter> painter;
+    for (const TCanvasEllipse &e : ellipses) {
+        const QRect rectangle(QPoint(std::min(e.X1, e.X2), std::min(e.Y1, e.Y2)),
+                              QSize(std::abs(e.X2 - e.X1), std::abs(e.Y2 - e.Y1)));
+        const QColor pen = ToQColor(e.PenColor);
+        const QColor brush = ToQColor(e.BrushColor);
+        const auto paint = [&rectangle, penWidth](QPainter &on, QRgb outline, QRgb fill) {
+            PaintEllipse(on, QRectF(QPointF(0, 0), QSizeF(rectangle.size())), penWidth,
+                         QColor::fromRgba(outline), QColor::fromRgba(fill));
+        };
+        if (const EllipseCoverage::Runs *runs =
+                ellipseCoverage->Placed(drawing, rectangle, penWidth, paint)) {
+            FillRuns(drawing, runs->fill, brush.rgba());
+            FillRuns(drawing, runs->outline, pen.rgba());
         } else {
-            painter.setPen(StrokePen(ToQColor(Pen.Color), Pen.Width));
-            painter.setBrush(ToQColor(Brush.Color));
-            painter.drawEllipse(path);
+            if (!painter) {
+                painter.emplace(&drawing);
+                PrepareStrokePainter(*painter);
+            }
+            PaintEllipse(*painter, QRectF(rectangle), penWidth, pen, brush);
         }
+        surface.DrawingChanged(TouchedArea({e.X1, e.Y1}, {e.X2, e.Y2}, penWidth));
     }
-    surface.DrawingChanged(TouchedArea({x1, y1}, {x2, y2}, Pen.Width));
+    Pen.Color = ellipses.back().PenColor;
+    Brush.Color = ellipses.back().BrushColor;
 }
 
 void TCanvas::FillPolygon(std::span<const TCanvasPoint> points)
 {
-    if (points.size() < 3)
-        return;
+    FillPolygons(points, std::array{TCanvasPolygon{points.size(), Brush.Color}});
+}
+
+void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
+                           std::span<const TCanvasPolygon> polygons)
+{
+    QImage &drawing = surface.Drawing();
+    // Beyond the drawing by more than a pixel, a polygon fills none of it.
+    const QRect reached =
+        QRect(QPoint(0, 0), drawing.deviceIndependentSize().toSize()).adjusted(-2, -2, 2, 2);
+    std::optional<QPainter> painter;
     QPolygon polygon;
-    polygon.reserve(qsizetype(points.size()));
-    for (const TCanvasPoint &point : points)
-        polygon.append(QPoint(point.X, point.Y));
-    {
-        QPainter painter(&surface.Drawing());
-        PrepareStrokePainter(painter);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQColor(Brush.Color));
-        painter.drawPolygon(polygon, Qt::WindingFill);
+    std::size_t first = 0;
+    for (const TCanvasPolygon &each : polygons) {
+        const std::span<const TCanvasPoint> corners = points.subspan(first, each.Count);
+        first += each.Count;
+        if (corners.size() < 3)
+            continue;
+        polygon.clear();
+        polygon.reserve(qsizetype(corners.size()));
+        for (const TCanvasPoint &point : corners)
+            polygon.append(QPoint(point.X, point.Y));
+        const QRect box = polygon.boundingRect();
+        if (!box.intersects(reached))
+            continue;
+        if (!painter) {
+            painter.emplace(&drawing);
+            PrepareStrokePainter(*painter);
+            painter->setPen(Qt::NoPen);
+        }
+        painter->setBrush(ToQColor(each.Color));
+        painter->drawPolygon(polygon, Qt::WindingFill);
+        const QRect bounds = box.intersected(surface.rect());
+        if (!bounds.isEmpty())
+            surface.DrawingChanged(TouchedArea(bounds.topLeft(), bounds.bottomRight(), 1));
     }
-    const QRect bounds = polygon.boundingRect().intersected(surface.rect());
-    if (!bounds.isEmpty())
-        surface.DrawingChanged(TouchedArea(bounds.topLeft(), bounds.bottomRight(), 1));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string &text)

@@ -196,6 +196,12 @@ void TForm::Refresh()
     Surface()->repaint();
 }
 
+void TForm::Wipe()
+{
+    Surface()->ClearDrawing();
+    Surface()->DrawingChanged(Surface()->rect());
+}
+
 void TForm::ShowProgress(const std::string &text, double fraction, int centreX, int centreY)
 {
     if (!progress) {
