@@ -19,7 +19,8 @@
 #include <vector>
 
 // The main window: the coast chart on its client area, the picture, two sliders, two buttons
-// and three edit boxes. Its layout is in Unit1Layout.cpp.
+// and three edit boxes. Its layout is in Unit1Layout.cpp; the time slider, its play button and
+// the record's time, shown only for a buoy record, in TimeControlsLayout.cpp.
 class TForm1 : public TForm
 {
   public:
