@@ -43,7 +43,7 @@ const ClimateRecord &RecordAt(std::size_t position)
     return climate.climate.records[climate.byTime[position]];
 }
 
-// The chart's part of a client-area picture.
+// The chart area cut out of a client-area picture.
 QImage ChartPart(const QImage &picture, const TForm1 &form)
 {
     const PixelBox area = WindowChartArea(true, {form.ClientWidth(), form.ClientHeight()});
