@@ -1,5 +1,6 @@
 #include "RenderCommand.h"
 
+#include "ClimateTimes.h"
 #include "NumberOption.h"
 #include "PictureOutput.h"
 #include "WindowPicture.h"
@@ -31,6 +32,22 @@ CliOption DirectionOption(RenderOptions &options)
         return read(value);
     };
     return option;
+}
+
+CliOption AtOption(RenderOptions &options)
+{
+    const auto read = [&options](const QString &value) -> std::string {
+        options.at = ReadClimateTime(value.toStdString());
+        if (!options.at)
+            return "--at: '" + value.toStdString() + "' is not a time as YYYY-MM-DD hh:mm";
+        return {};
+    };
+    return {"at",
+            "TIME",
+            "with --climate, a buoy record: show the swell of its record at that time, "
+            "'YYYY-MM-DD hh:mm' UTC (the last record at or before it), as the time slider does",
+            read,
+            {}};
 }
 
 CliOptions RenderOptionList(RenderOptions &options)
@@ -66,6 +83,7 @@ CliOptions RenderOptionList(RenderOptions &options)
                                 "with --climate: show the exposure view, each beach coloured by "
                                 "the share of the time it works",
                                 options.exposure),
+                     AtOption(options),
                  });
     return list;
 }
@@ -84,6 +102,11 @@ CliResult RunRender(const RenderOptions &options, std::ostream &)
                           "--climate: only with --coast FILE, whose beaches it rates");
     if (options.climate.isEmpty() && options.exposure)
         return CliFailure(ExitBadUsage, "--exposure: only with --climate FILE");
+    if (options.climate.isEmpty() && options.at)
+        return CliFailure(ExitBadUsage, "--at: only with --climate FILE, whose record it shows");
+    if (options.exposure && options.at)
+        return CliFailure(ExitBadUsage,
+                          "--at: not with --exposure; the exposure view shows no time");
     const NumberRange slider{WindDirectionSlider.Min, WindDirectionSlider.Max};
     if (!options.coast.Loaded() &&
         (options.direction < slider.lowest || options.direction > slider.highest))
@@ -105,13 +128,14 @@ CliResult RunRender(const RenderOptions &options, std::ostream &)
 
 const CliCommandLine<RenderOptions> RenderCommandLine{
     .name = "render",
-    .description = "Opens the window without a display, at the size --size gives its client "
-                   "area, works its controls as a user would and saves what its client area then "
-                   "shows as a picture: first the coast file (with --coast), shown through the "
-                   "view that shows the box of --view, then \"plot beach bearings\" (with --plot), "
-                   "then the height slider, then the direction slider; then the climate of "
-                   "--climate is opened, in the swell view unless --exposure asks for the "
-                   "exposure view; last, the beach of --pin is pinned.",
+    .description =
+        "Opens the window without a display, at the size --size gives its client "
+        "area, works its controls as a user would and saves what its client area then "
+        "shows as a picture: first the coast file (with --coast), shown through the "
+        "view that shows the box of --view, then \"plot beach bearings\" (with --plot), "
+        "then the height slider, then the direction slider; then the climate of "
+        "--climate is opened, in the swell view unless --exposure asks for the "
+        "exposure view, and its record at --at is shown; last, the beach of --pin is pinned.",
     .options = RenderOptionList,
     .work = RunRender,
 };

@@ -3,10 +3,12 @@
 #include "CoastArguments.h"
 #include "CommandLine.h"
 #include "Unit1Layout.h"
+#include "WaveClimate.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -25,6 +27,8 @@ struct RenderOptions
     QString climate;       // a wave climate opened over the coast file; empty: none
     double above = 0.5;    // the shore height its exposure counts from
     bool exposure = false; // show the exposure view rather than the swell view
+    // Show the buoy record of that time (the last at or before it); none: the climate's view.
+    std::optional<ClimateTime> at;
 };
 
 // The arguments of `swellchart-cli render`, read into options, a request for help, or an error.
@@ -34,7 +38,7 @@ RenderArguments ParseRenderArguments(const QStringList &arguments);
 
 // `swellchart-cli render --output FILE [--direction DEG] [--height H] [--plot] [--scale N]
 // [--size WxH] [--coast FILE ... [--view W,S,E,N] [--pin SEGMENT] [--climate FILE [--above H]
-// [--exposure]]]`: the window's client area as a
+// [--exposure | --at 'YYYY-MM-DD hh:mm']]]`: the window's client area as a
 // user sees it in a window of that size after opening the coast file, if any, showing it through
 // the view, and working its controls. Creates the process's application object, so it runs once per
 // process.

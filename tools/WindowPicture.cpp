@@ -1,6 +1,7 @@
 #include "WindowPicture.h"
 
 #include "ClientAreaPicture.h"
+#include "ClimateTimes.h"
 #include "CoastInWindow.h"
 #include "DirectionRange.h"
 #include "OffscreenGui.h"
@@ -30,6 +31,23 @@ std::optional<int> PositionFor(int direction)
         if (CompassDegrees(position) == direction)
             return position;
     return std::nullopt;
+}
+
+// Moves the time slider to the buoy record of that time, the last at or before it.
+WindowPictureResult ShowRecordAt(const ClimateTime &time)
+{
+    const WindowClimate &climate = *WindowClimateShown();
+    if (climate.byTime.empty())
+        return BadCoast("--at: " + climate.path + " has no times; only a buoy record has");
+    const std::optional<std::size_t> position =
+        LastRecordAtOrBefore(climate.climate, climate.byTime, time);
+    if (!position)
+        return BadCoast(
+            "--at: " + ClimateTimeText(time) + " comes before the first record, at " +
+            ClimateTimeText(
+                climate.climate.records[climate.byTime.front()].time.value_or(ClimateTime{})));
+    Form1->ShowRecordAt(*position);
+    return {};
 }
 
 // What a user does once the window is open, and the picture of what they then see.
@@ -66,6 +84,10 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
                                 error))
             return BadCoast(error);
         Form1->ShowExposure(options.exposure);
+        if (options.at)
+            if (const WindowPictureResult shown = ShowRecordAt(*options.at);
+                shown.outcome != WindowPictureResult::Outcome::Saved)
+                return shown;
         Application->ProcessMessages();
     }
     if (options.pin >= 0 && !Form1->PinBeach(std::size_t(options.pin)))

@@ -136,6 +136,28 @@ void StartPreparingShelter(const SliderSetting &slider)
         shown.preparation = PrepareSliderDirections(*shown.run->shelter, slider);
 }
 
+void StartPreparingRecordShelter(std::size_t timePosition, const SliderSetting &slider)
+{
+    if (!prepareShelterAhead || !shown.run || !shown.climate || shown.climate->byTime.empty())
+        return;
+    std::vector<double> inTime;
+    inTime.reserve(shown.climate->byTime.size());
+    for (const std::size_t record : shown.climate->byTime)
+        inTime.push_back(shown.climate->climate.records[record].direction);
+    std::vector<double> directions = DirectionsOutward(inTime, timePosition);
+    std::vector<double> sliders;
+    for (int position = slider.Min; position <= slider.Max; ++position)
+        sliders.push_back(CompassDegrees(position));
+    const std::vector<double> outward =
+        DirectionsOutward(sliders, std::size_t(slider.Position - slider.Min));
+    directions.insert(directions.end(), outward.begin(), outward.end());
+    // The directions worked out already are kept: the new threads pass over them.
+    StopPreparing();
+    const int threads = std::max(1, int(std::thread::hardware_concurrency()) - 1);
+    shown.preparation =
+        std::make_unique<ShelterPreparation>(*shown.run->shelter, std::move(directions), threads);
+}
+
 bool ShelterPreparedAhead()
 {
     return shown.preparation && shown.preparation->Done();

@@ -70,6 +70,10 @@ void PrepareShelterAhead(bool ahead);
 // Starts working out the shelter of the coast shown for the slider's directions, from where its
 // thumb stands, unless that is under way already or not wanted.
 void StartPreparingShelter(const SliderSetting &slider);
+// The same for a buoy record open over the coast shown: its records' directions first, from the
+// record at that place in time order outward, then the slider's from its thumb; in place of the
+// slider's alone. Whole-degree directions, as a buoy gives them, share the slider's: at most 360.
+void StartPreparingRecordShelter(std::size_t timePosition, const SliderSetting &slider);
 // True once the coast shown has every slider direction's shelter worked out ahead.
 bool ShelterPreparedAhead();
 // The view the chart shows the coast read from a file through, and the view that shows it as it

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "SegmentHint.h"
 #include "TApplication.h"
+#include "TimeControlsLayout.h"
 #include "Unit1Layout.h"
 
 TForm1 *Form1 = nullptr;
@@ -35,6 +36,19 @@ TForm1::TForm1()
     Label3 = FindControl<TLabel>("Label3");
     EditBoxSwellDirection = FindControl<TEdit>("EditBoxSwellDirection");
     Image1 = FindControl<TImage>("Image1");
+    AddControls(*this, TimeControlsLayout,
+                {
+                    {"TrackBarTimeChange", [this](TObject *s) { TrackBarTimeChange(s); }},
+                    {"ButtonPlayClick", [this](TObject *s) { ButtonPlayClick(s); }},
+                });
+    TrackBarTime = FindControl<TTrackBar>("TrackBarTime");
+    ButtonPlay = FindControl<TButton>("ButtonPlay");
+    LabelTime = FindControl<TLabel>("LabelTime");
+    TrackBarTime->OnSpace = [this](TObject *) { Play(!playing); };
+    for (TControl *control :
+         {static_cast<TControl *>(TrackBarTime), static_cast<TControl *>(ButtonPlay),
+          static_cast<TControl *>(LabelTime)})
+        control->Visible = false;
     // The chart draws on this window's surface and nowhere else.
     ChartCanvas = Canvas;
     HintAt = ShoreHint;
@@ -94,13 +108,16 @@ void TForm1::FormShow(TObject *)
 
 void TForm1::TrackBarWindDirectionChange(TObject *)
 {
+    // The user takes the swell over from the buoy record.
+    Play(false);
+    recordShown.reset();
     TurnSwell();
 }
 
 void TForm1::TurnSwell()
 {
     // On a coast whose range wraps past north a position may lie below 0 or above 359.
-    SwellDirection = CompassDegrees(TrackBarWindDirection->Position);
+    SwellDirection = SwellDirectionShown();
     SwellAngle = SwellArrowAngle(SwellDirection);
     DrawSwellArrow();
     UpdateShoreHeights();

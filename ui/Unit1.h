@@ -19,7 +19,8 @@
 #include <vector>
 
 // The main window: the coast chart on its client area, the picture, two sliders, two buttons
-// and three edit boxes. Its layout is in Unit1Layout.cpp.
+// and three edit boxes. Its layout is in Unit1Layout.cpp; the time slider, its play button and
+// the record's time, shown only for a buoy record, in TimeControlsLayout.cpp.
 class TForm1 : public TForm
 {
   public:
@@ -34,6 +35,10 @@ class TForm1 : public TForm
     TLabel *Label3 = nullptr;
     TEdit *EditBoxSwellDirection = nullptr;
     TImage *Image1 = nullptr;
+    // Shown only while a buoy record is open over a coast read from a file (Unit1Time.cpp).
+    TTrackBar *TrackBarTime = nullptr;
+    TButton *ButtonPlay = nullptr;
+    TLabel *LabelTime = nullptr;
 
     void ButtonPlotBeachAnglesClick(TObject *Sender);
     void ButtonClearClick(TObject *Sender);
@@ -41,6 +46,8 @@ class TForm1 : public TForm
     void FormResize(TObject *Sender);
     void TrackBarWindDirectionChange(TObject *Sender);
     void TrackBarWaveHeightChange(TObject *Sender);
+    void TrackBarTimeChange(TObject *Sender);
+    void ButtonPlayClick(TObject *Sender);
 
     // Shows what the coast state says of the coast, as it says it: the caption, the direction
     // slider's range and where its thumb stands, and the controls where a chart that fills the
@@ -114,6 +121,20 @@ class TForm1 : public TForm
     // for it.
     void AskForExposureThreshold();
 
+    // Shows the buoy record at that place in time order (0 the oldest): the time slider there,
+    // its time beside it, and the chart in the swell view with the record's direction and height
+    // exactly, the direction and height sliders following as far as their ranges go. False,
+    // changing nothing, without a buoy record open or for a place past its last record.
+    bool ShowRecordAt(std::size_t position);
+    // The record whose swell the chart shows, as its place in time order, until the direction
+    // slider moves; none while the swell is the sliders'.
+    std::optional<std::size_t> RecordShown() const { return recordShown; }
+    // Plays the buoy record from the time slider's place: an hour on each frame (the first record
+    // at or after the time shown plus an hour), stopping at the last. The button says "Pause"
+    // while it plays; Space on the slider or the button switches it.
+    void Play(bool play);
+    bool Playing() const { return playing; }
+
     TForm1();
     // Leaves Form1 and the chart's canvas pointing at no window rather than at this one.
     ~TForm1() override;
@@ -142,6 +163,13 @@ class TForm1 : public TForm
     void ShowClimate(std::unique_ptr<WindowClimate> climate);
     // The water's edge coloured again for the view shown, with what lies over the chart.
     void RecolourChart();
+    // The time controls shown for a buoy record over a coast that fills the window, at its
+    // first record, and hidden otherwise; a record's swell left for the sliders'.
+    void ShowTimeControls();
+    void ArrangeTimeControls();
+    // The swell direction the chart shows: the record's, or where the direction slider stands.
+    double SwellDirectionShown() const;
+    void PlayOnAfterFrame(unsigned run);
 
     bool coastFillsWindow = false;
     std::optional<PixelBox> legendBox; // where the exposure view's legend was drawn last
@@ -155,6 +183,9 @@ class TForm1 : public TForm
     std::string openingName; // the file being opened, as the panel names it
     std::string openingText; // what the panel says now, and the share done
     double openingFraction = -1;
+    std::optional<std::size_t> recordShown;
+    bool playing = false;
+    unsigned playRun = 0; // each play gets a number, so a stopped one's next frame does nothing
 };
 
 extern TForm1 *Form1;

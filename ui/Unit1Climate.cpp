@@ -115,7 +115,15 @@ void TForm1::ChooseAndOpenClimate()
 void TForm1::ShowClimate(std::unique_ptr<WindowClimate> climate)
 {
     ShowWindowClimate(std::move(climate));
-    RecolourChart();
+    ShowTimeControls();
+    RedrawChart();
+    if (TrackBarTime->Visible)
+        AfterNextFrame([this] {
+            const TTrackBar &slider = *TrackBarWindDirection;
+            StartPreparingRecordShelter(
+                std::size_t(int(TrackBarTime->Position)),
+                {.Min = slider.Min, .Max = slider.Max, .Position = slider.Position});
+        });
 }
 
 bool TForm1::ShowExposure(bool exposure)

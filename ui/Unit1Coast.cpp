@@ -20,6 +20,7 @@ void TForm1::ShowCoast(const CoastOnScreen &coast)
     slider.Max = coast.direction.Max;
     slider.Position = coast.direction.Position;
     coastFillsWindow = coast.fillsWindow;
+    ShowTimeControls();
     ArrangeControls();
 }
 
@@ -35,6 +36,7 @@ void TForm1::ArrangeControls()
         if (control.Left != place.left || control.Top != place.top)
             control.SetBounds(place.left, place.top, control.Width, control.Height);
     }
+    ArrangeTimeControls();
     ArrangeChartInput();
 }
 
@@ -53,7 +55,7 @@ void TForm1::RedrawCoast()
     legendBox.reset();
     // The wiped arrow is not rubbed out again where it stood before: the rub-out falls where the
     // new arrow is drawn.
-    PreviousSwellAngle = SwellArrowAngle(CompassDegrees(TrackBarWindDirection->Position));
+    PreviousSwellAngle = SwellArrowAngle(SwellDirectionShown());
     PlotBeachAngles();
     TurnSwell();
 }

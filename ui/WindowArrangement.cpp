@@ -1,5 +1,6 @@
 #include "WindowArrangement.h"
 
+#include "TimeControlsLayout.h"
 #include "Unit1Layout.h"
 
 #include <algorithm>
@@ -59,6 +60,21 @@ std::vector<ControlPlace> WindowControlPlaces(bool fillsWindow, ClientSize clien
         if (fillsWindow && left < ColumnLeft())
             left = middle - control.Width / 2;
         places.push_back({control.Name, left + shift, control.Top});
+    }
+    return places;
+}
+
+std::vector<ControlPlace> WindowTimePlaces(ClientSize client)
+{
+    constexpr int Gap = 8;
+    const int top = ControlsBottom() + Gap / 2;
+    int left = ColumnLeft() + ColumnShift(client);
+    std::vector<ControlPlace> places;
+    for (const ControlDescription &control : TimeControlsLayout) {
+        // Each centred on the slider's middle line.
+        const int height = TimeControlsLayout.front().Height;
+        places.push_back({control.Name, left, top + (height - control.Height) / 2});
+        left += control.Width + Gap;
     }
     return places;
 }

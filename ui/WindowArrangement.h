@@ -32,3 +32,8 @@ struct ControlPlace
 // keep their places to one another; the controls the layout has left of the picture go into it
 // at the same height, centred under the height slider.
 std::vector<ControlPlace> WindowControlPlaces(bool fillsWindow, ClientSize client);
+
+// Where the time controls (TimeControlsLayout) go in a window whose coast fills it: a row under
+// the column's lowest control, the slider at the column's left edge, the play button and the
+// record's time after it.
+std::vector<ControlPlace> WindowTimePlaces(ClientSize client);

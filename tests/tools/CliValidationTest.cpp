@@ -176,6 +176,40 @@ void CoastCommandRefusals()
             "exposure.gpkg");
 }
 
+// render --at: the time of a buoy record's record to show.
+void RenderAtRefusals()
+{
+    const QString render = QStringLiteral("render");
+    const QString png = Folder + "/window.png";
+    const QStringList buoy{render,
+                           "--output",
+                           png,
+                           "--coast",
+                           QStringLiteral(SWELL_TEST_DATA "/coasts/half-moon-bay.geojson"),
+                           "--climate",
+                           QStringLiteral(SWELL_TEST_DATA "/climate/historical-2015.txt")};
+    Refused("render: at before the first record", buoy + QStringList{"--at", "2015-12-31 19:49"},
+            "2015-12-31 19:49 UTC", "window.png");
+    Refused("render: at, a day the calendar lacks", buoy + QStringList{"--at", "2015-02-29 12:00"},
+            "--at", "window.png");
+    Refused("render: at, no minutes", buoy + QStringList{"--at", "2015-12-31 20"}, "--at",
+            "window.png");
+    Refused("render: at, another order", buoy + QStringList{"--at", "31/12/2015 20:00"}, "--at",
+            "window.png");
+    Refused("render: at with the exposure view",
+            buoy + QStringList{"--exposure", "--at", "2015-12-31 20:00"}, "--at", "window.png");
+    Refused("render: at on a climate table",
+            {render, "--output", png, "--coast",
+             QStringLiteral(SWELL_TEST_DATA "/coasts/half-moon-bay.geojson"), "--climate",
+             QStringLiteral(SWELL_TEST_DATA "/climate/table.csv"), "--at", "2015-12-31 20:00"},
+            "--at", "window.png");
+    Refused("render: at without a climate",
+            {render, "--output", png, "--coast",
+             QStringLiteral(SWELL_TEST_DATA "/coasts/half-moon-bay.geojson"), "--at",
+             "2015-12-31 20:00"},
+            "--at", "window.png");
+}
+
 // --threads on each command that takes it; each with a coast, so only the option is at fault.
 void ThreadsRefusals()
 {
@@ -226,6 +260,7 @@ void CliValidationTest::refusesMalformedCommandLines_data()
     SweepRefusals();
     RenderRefusals();
     CoastCommandRefusals();
+    RenderAtRefusals();
     ThreadsRefusals();
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class TForm;
 
@@ -14,3 +15,7 @@ using EventTable = std::map<std::string, TNotifyEvent>;
 // its handlers connected last so that the initial values raise no events. Throws an Exception
 // when the layout names a handler the table does not have.
 void ReadForm(TForm &form, const FormDescription &description, const EventTable &events);
+
+// Adds controls to a form built already, as ReadForm adds its layout's.
+void AddControls(TForm &form, const std::vector<ControlDescription> &controls,
+                 const EventTable &events);

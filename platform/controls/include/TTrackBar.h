@@ -18,6 +18,8 @@ class TTrackBar : public TControl
     // A tick every this many positions.
     Property<int> Frequency;
     TNotifyEvent OnChange;
+    // Raised when Space is pressed while the slider has the keyboard focus.
+    TNotifyEvent OnSpace;
 
     // Moves the thumb to position as one movement by the user ends: Position is put in place
     // (kept within Min and Max), then OnChange is raised for the step and once more for the end

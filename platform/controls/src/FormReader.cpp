@@ -85,7 +85,15 @@ void ReadForm(TForm &form, const FormDescription &description, const EventTable 
     form.Width = description.Width;
     form.Height = description.Height;
 
-    for (const ControlDescription &item : description.Controls) {
+    AddControls(form, description.Controls, events);
+    form.OnShow = Handler(events, description.OnShow);
+    form.OnResize = Handler(events, description.OnResize);
+}
+
+void AddControls(TForm &form, const std::vector<ControlDescription> &controls,
+                 const EventTable &events)
+{
+    for (const ControlDescription &item : controls) {
         std::unique_ptr<TControl> control = CreateControl(form, item, events);
         control->Name = item.Name;
         control->AccessibleName = item.AccessibleName;
@@ -94,6 +102,4 @@ void ReadForm(TForm &form, const FormDescription &description, const EventTable 
         control->TabOrder = item.TabOrder;
         form.AddControl(std::move(control));
     }
-    form.OnShow = Handler(events, description.OnShow);
-    form.OnResize = Handler(events, description.OnResize);
 }

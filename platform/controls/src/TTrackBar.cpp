@@ -17,6 +17,7 @@ TTrackBar::TTrackBar(TForm &owner)
       slider(static_cast<TrackBarSlider *>(Widget()))
 {
     slider->Stepped = [this] { Owner.RaiseEvent(OnChange, this); };
+    slider->SpacePressed = [this] { Owner.RaiseEvent(OnSpace, this); };
 }
 
 void TTrackBar::MoveThumbTo(int position)

@@ -40,6 +40,15 @@ TrackBarSlider::TrackBarSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent
 
 bool TrackBarSlider::event(QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && SpacePressed) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                SpacePressed();
+            event->accept();
+            return true;
+        }
+    }
     const bool result = QSlider::event(event);
     if (event->type() == QEvent::Wheel && !event->isAccepted()) {
         // At an end of the range the base class triggers a move, then finds the value unchanged

@@ -12,6 +12,8 @@ class TrackBarSlider : public QSlider
     explicit TrackBarSlider(QWidget *parent);
 
     std::function<void()> Stepped;
+    // Space pressed while the slider has the focus (held down, once).
+    std::function<void()> SpacePressed;
 
   protected:
     bool event(QEvent *event) override;

@@ -26,6 +26,9 @@ class TControl : public TObject
     Property<int> TabOrder;
     // What the control is for, as assistive technology reads it out.
     Property<std::string> AccessibleName;
+    // Shown with its window (the default) or hidden: a hidden control takes no room in the
+    // window's scroll range and no place in the tab order.
+    Property<bool> Visible;
 
     void SetBounds(int left, int top, int width, int height);
 

@@ -26,6 +26,11 @@ TControl::TControl(TForm &owner, QWidget *widget)
                      [this](const std::string &name) {
                          this->widget->setAccessibleName(QString::fromStdString(name));
                      }),
+      Visible([this] { return this->widget->isVisibleTo(this->widget->parentWidget()); },
+              [this](const bool &visible) {
+                  this->widget->setVisible(visible);
+                  Owner.ControlsChanged();
+              }),
       Owner(owner), widget(widget)
 {
     widget->setFocusPolicy(Qt::NoFocus);

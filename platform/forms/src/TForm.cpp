@@ -319,8 +319,9 @@ void TForm::ControlsChanged()
 {
     QSize extent(0, 0);
     for (const auto &control : controls)
-        extent = extent.expandedTo(
-            QSize(control->Left + control->Width, control->Top + control->Height));
+        if (control->Visible)
+            extent = extent.expandedTo(
+                QSize(control->Left + control->Width, control->Top + control->Height));
     window->SetClientExtent(extent);
     ArrangeTabOrder();
 }
