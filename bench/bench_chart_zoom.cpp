@@ -16,7 +16,7 @@
 #include "CoastInWindow.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
-#include "GshhgCut.h"
+#include "NorwayWindow.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -31,7 +31,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -40,26 +39,8 @@ constexpr int DefaultEvents = 40;
 constexpr double GoalMilliseconds = 16.0;
 constexpr int SettleLimitMs = 60000;
 constexpr int PreparationLimitMs = 600000;
-const char *const Region = "4/16/58/66";
 
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
-}
-
-void Report(const char *name, const std::vector<double> &milliseconds)
-{
-    const double median = Median(milliseconds);
-    std::printf("%-28s %4zu events  median %8.3f ms  (goal <= %.0f ms: %s)\n", name,
-                milliseconds.size(), median, GoalMilliseconds,
-                median <= GoalMilliseconds ? "met" : "OVER");
-}
 
 FormSurface *Surface()
 {
@@ -145,7 +126,7 @@ bool MeasureDirections(const char *where, bool fromTheEnd, Qt::Key key, int even
     if (!TurnOntoNewDirections(key, events, turns))
         return false;
     std::printf("%s, every slider direction's shelter prepared:\n", where);
-    Report("  direction, not shown yet", turns);
+    ReportMedian("  direction, not shown yet", turns, GoalMilliseconds);
     return true;
 }
 
@@ -161,9 +142,9 @@ bool Measure(const char *where, int events)
             return false;
     std::printf("%s: %.1f m a pixel, %zu of the coast's lines drawn\n", where,
                 ShownChart->view.metresPerPixel, ShownChart->drawn.lines.size());
-    Report("  wheel notch", wheel);
-    Report("  drag, a move", moves);
-    Report("  drag, the release", releases);
+    ReportMedian("  wheel notch", wheel, GoalMilliseconds);
+    ReportMedian("  drag, a move", moves, GoalMilliseconds);
+    ReportMedian("  drag, the release", releases, GoalMilliseconds);
     return true;
 }
 
@@ -175,41 +156,21 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const int events = NumberAfter(argc, argv, "--events", DefaultEvents);
 
-    const CoastGeometry cut = CutGshhgCoast(Region, 'h');
-    if (cut.chains.empty()) {
-        std::puts("bench_chart_zoom: gmt with GSHHG high resolution is needed; skipped");
+    NorwayCoastFile coast("bench_chart_zoom");
+    if (coast.Skipped())
         return 0;
-    }
-    char folder[] = "/tmp/bench_chart_zoom.XXXXXX";
-    if (!mkdtemp(folder)) {
-        std::perror("bench_chart_zoom");
+    if (!coast.Written())
         return 1;
-    }
-    const std::string path = std::string(folder) + "/coast.geojson";
-    if (!WriteGeoJsonLines(cut, path)) {
-        std::fprintf(stderr, "bench_chart_zoom: cannot write %s\n", path.c_str());
-        return 1;
-    }
     std::printf("coast: %zu segments in %zu chains, shelter fetch 50 km, window 1600 x 1000\n",
-                SegmentsIn(cut), cut.chains.size());
+                SegmentsIn(coast.Geometry()), coast.Geometry().chains.size());
 
     int status = 0;
     {
         QApplication application(argc, argv);
         CountEvents(application);
         TForm1 form;
-        Form1 = &form;
-        form.Show();
-        form.Window()->resize(1600, 1000);
-        if (!QTest::qWaitForWindowExposed(form.Window()) || !Settle(SettleLimitMs))
+        if (!ShowWindowWithCoast(form, coast.Path(), true, "bench_chart_zoom"))
             return 1;
-        CoastOptions options;
-        options.read.path = path;
-        std::string error;
-        if (!form.OpenCoast(options, error) || !Settle(SettleLimitMs)) {
-            std::fprintf(stderr, "bench_chart_zoom: %s\n", error.c_str());
-            return 1;
-        }
         if (!Measure("whole coast", events) ||
             !MeasureDirections("whole coast", false, Qt::Key_Right, events / 2))
             status = 1;
@@ -221,7 +182,5 @@ int main(int argc, char *argv[])
                             !MeasureDirections("zoomed in", true, Qt::Key_Left, events / 2)))
             status = 1;
     }
-    std::remove(path.c_str());
-    rmdir(folder);
     return status;
 }

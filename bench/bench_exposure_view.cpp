@@ -15,8 +15,8 @@
 #include "CoastInWindow.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
-#include "GshhgCut.h"
 #include "MadeUpYear.h"
+#include "NorwayWindow.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -29,7 +29,6 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -37,16 +36,8 @@ namespace {
 constexpr int DefaultEvents = 20;
 constexpr double GoalMilliseconds = 16.0;
 constexpr int SettleLimitMs = 600000;
-const char *const Region = "4/16/58/66";
 
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
-}
 
 bool Switches(const char *where, int events)
 {
@@ -62,13 +53,8 @@ bool Switches(const char *where, int events)
         }
     }
     std::printf("%s: %.1f m a pixel\n", where, ShownChart->view.metresPerPixel);
-    for (const auto &[name, times] :
-         {std::pair{"  to the swell view", &toSwell}, {"  to the exposure view", &toExposure}}) {
-        const double median = Median(*times);
-        std::printf("%-26s %4zu events  median %8.3f ms  (goal <= %.0f ms: %s)\n", name,
-                    times->size(), median, GoalMilliseconds,
-                    median <= GoalMilliseconds ? "met" : "OVER");
-    }
+    ReportMedian("  to the swell view", toSwell, GoalMilliseconds);
+    ReportMedian("  to the exposure view", toExposure, GoalMilliseconds);
     return true;
 }
 
@@ -80,45 +66,29 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const int events = NumberAfter(argc, argv, "--events", DefaultEvents);
 
-    const CoastGeometry cut = CutGshhgCoast(Region, 'h');
-    if (cut.chains.empty()) {
-        std::puts("bench_exposure_view: gmt with GSHHG high resolution is needed; skipped");
+    NorwayCoastFile coast("bench_exposure_view");
+    if (coast.Skipped())
         return 0;
-    }
-    char folder[] = "/tmp/bench_exposure_view.XXXXXX";
-    if (!mkdtemp(folder)) {
-        std::perror("bench_exposure_view");
-        return 1;
-    }
-    const std::string path = std::string(folder) + "/coast.geojson";
-    const std::string climatePath = std::string(folder) + "/buoy.txt";
+    const std::string climatePath = coast.Beside("buoy.txt");
     const WaveClimate year = MadeUpYear();
-    if (!WriteGeoJsonLines(cut, path) || !WriteBuoyRecord(year, climatePath)) {
-        std::fprintf(stderr, "bench_exposure_view: cannot write in %s\n", folder);
+    if (!coast.Written() || !WriteBuoyRecord(year, climatePath)) {
+        std::fputs("bench_exposure_view: cannot write the coast or the climate\n", stderr);
         return 1;
     }
     std::printf("coast: %zu segments in %zu chains, shelter fetch 50 km, window 1600 x 1000; "
                 "%zu hourly records\n",
-                SegmentsIn(cut), cut.chains.size(), year.records.size());
+                SegmentsIn(coast.Geometry()), coast.Geometry().chains.size(), year.records.size());
 
     int status = 0;
     {
         QApplication application(argc, argv);
         CountEvents(application);
         TForm1 form;
-        Form1 = &form;
-        form.Show();
-        form.Window()->resize(1600, 1000);
-        if (!QTest::qWaitForWindowExposed(form.Window()) || !Settle(SettleLimitMs))
+        if (!ShowWindowWithCoast(form, coast.Path(), false, "bench_exposure_view"))
             return 1;
         CoastOptions options;
-        options.read.path = path;
+        options.read.path = coast.Path();
         std::string error;
-        PrepareShelterAhead(false);
-        if (!form.OpenCoast(options, error) || !Settle(SettleLimitMs)) {
-            std::fprintf(stderr, "bench_exposure_view: %s\n", error.c_str());
-            return 1;
-        }
 
         // The floor: the year's exposure alone on the coast as read, on every core as the window
         // works it out.
@@ -160,8 +130,5 @@ int main(int argc, char *argv[])
         if (status == 0 && !Switches("zoomed in", events))
             status = 1;
     }
-    std::remove(path.c_str());
-    std::remove(climatePath.c_str());
-    rmdir(folder);
     return status;
 }

@@ -28,22 +28,6 @@ std::string TestClimate(const char *name)
     return std::string(SWELL_TEST_CLIMATES) + "/" + name;
 }
 
-QColor AsQColor(TColor colour)
-{
-    return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
-}
-
-// A window shown with the coast open and the sea height at 3; none if either fails.
-std::unique_ptr<TForm1> ShownWithCoast(const std::string &coast)
-{
-    auto form = BuildWindow();
-    std::string error;
-    if (!ShowWindow(*form) || !form->OpenCoast(ReadWhole(coast), error))
-        return nullptr;
-    MoveSliderTo(form->TrackBarWaveHeight, 3);
-    return form;
-}
-
 // The climate's exposure on the coast worked out apart from the window, as the exposure command
 // works it out.
 CoastExposure ExposureApart(const std::string &coast, const std::string &climatePath, double above)
@@ -77,13 +61,6 @@ std::vector<int> SegmentsShownAtTheirPoints(const std::vector<double> &shares)
     return shown;
 }
 
-QPoint Toward(CoastPoint centre, double direction, double length)
-{
-    const double radians = direction * std::numbers::pi / 180.0;
-    return QPoint(centre.x + int(std::lround(length * std::sin(radians))),
-                  centre.y - int(std::lround(length * std::cos(radians))));
-}
-
 } // namespace
 
 // A wave climate opened over a coast in the window: the exposure view colours each beach by the
@@ -111,7 +88,7 @@ class ClimateWindowTest : public QObject
         const CoastExposure apart = ExposureApart(coast, path, above);
         QVERIFY(!apart.segments.empty());
 
-        const auto form = ShownWithCoast(coast);
+        const auto form = ShownWithCoast(coast, 3);
         QVERIFY(form);
         std::string error;
         QVERIFY2(form->OpenClimate(path, above, error), error.c_str());
@@ -144,7 +121,7 @@ class ClimateWindowTest : public QObject
     // colours, in the strip at the chart's foot; the swell view takes it away.
     void legendShowsTheRamp()
     {
-        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
         QVERIFY(form);
         std::string error;
         QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
@@ -165,7 +142,7 @@ class ClimateWindowTest : public QObject
     // and back.
     void switchingViewsRestoresTheSwellView()
     {
-        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
         QVERIFY(form);
         const WindowLook before = WindowLook::Of(*form);
         std::string error;
@@ -191,7 +168,7 @@ class ClimateWindowTest : public QObject
     // ticked; choosing the other shows it.
     void contextMenuSwitchesViews()
     {
-        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
         QVERIFY(form);
         const QPoint inChart(ShownChart->area.left + 20, ShownChart->area.top + 20);
         struct Seen
@@ -249,7 +226,7 @@ class ClimateWindowTest : public QObject
     void thresholdFromTheMenu()
     {
         const std::string coast = TestCoast("monterey-bay.geojson");
-        const auto form = ShownWithCoast(coast);
+        const auto form = ShownWithCoast(coast, 3);
         QVERIFY(form);
         std::string error;
         QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.5, error), error.c_str());
@@ -307,7 +284,7 @@ class ClimateWindowTest : public QObject
                 out.write(text);
             }
         }
-        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
         QVERIFY(form);
         // A climate open already stays too.
         std::string error;
@@ -340,7 +317,7 @@ class ClimateWindowTest : public QObject
     // meanwhile; Cancel leaves it as it was.
     void droppedClimateOpensInTheBackground()
     {
-        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
         QVERIFY(form);
         form->FileDropped(TestClimate("historical-2015.txt"));
         QVERIFY(form->ProgressShown() || WindowClimateShown() != nullptr);
@@ -348,7 +325,7 @@ class ClimateWindowTest : public QObject
         QVERIFY(!form->ProgressShown());
         QVERIFY(ExposureViewShown());
 
-        const auto other = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        const auto other = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
         QVERIFY(other);
         const WindowLook otherBefore = WindowLook::Of(*other);
         other->StartOpeningClimate(TestClimate("table.csv"));
@@ -362,7 +339,7 @@ class ClimateWindowTest : public QObject
     // direction the climate's time mostly comes from, its colour.
     void pinnedDiagramShowsTheRose()
     {
-        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"));
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
         QVERIFY(form);
         MoveSliderTo(form->TrackBarWaveHeight, 0);
         QVERIFY(form->PinBeach(40));

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QTest>
 
+#include <cmath>
+#include <memory>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -25,6 +28,30 @@ inline CoastOptions ReadWhole(const std::string &path)
     CoastOptions options;
     options.read.path = path;
     return options;
+}
+
+// A window shown with the coast open and the height slider moved to height; none if either fails.
+inline std::unique_ptr<TForm1> ShownWithCoast(const std::string &coast, int height)
+{
+    auto form = BuildWindow();
+    std::string error;
+    if (!ShowWindow(*form) || !form->OpenCoast(ReadWhole(coast), error))
+        return nullptr;
+    MoveSliderTo(form->TrackBarWaveHeight, height);
+    return form;
+}
+
+inline QColor AsQColor(TColor colour)
+{
+    return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
+}
+
+// The client point length pixels from centre toward a compass direction, north up.
+inline QPoint Toward(CoastPoint centre, double direction, double length)
+{
+    const double radians = direction * std::numbers::pi / 180.0;
+    return QPoint(centre.x + int(std::lround(length * std::sin(radians))),
+                  centre.y - int(std::lround(length * std::cos(radians))));
 }
 
 // The same coast read again apart from the window, for what the window should show of it.

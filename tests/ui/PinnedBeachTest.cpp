@@ -46,29 +46,6 @@ std::map<int, QString> SwellWindowsFromTheCli(const std::string &coast)
     return open;
 }
 
-QColor AsQColor(TColor colour)
-{
-    return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
-}
-
-// A window shown with the coast open and the sea height at the slider's top; none if either fails.
-std::unique_ptr<TForm1> ShownWithCoast(const std::string &coast)
-{
-    auto form = BuildWindow();
-    std::string error;
-    if (!ShowWindow(*form) || !form->OpenCoast(ReadWhole(coast), error))
-        return nullptr;
-    MoveSliderTo(form->TrackBarWaveHeight, 30);
-    return form;
-}
-
-QPoint Toward(CoastPoint centre, int direction, double length)
-{
-    const double radians = direction * std::numbers::pi / 180.0;
-    return QPoint(centre.x + int(std::lround(length * std::sin(radians))),
-                  centre.y - int(std::lround(length * std::cos(radians))));
-}
-
 } // namespace
 
 // A beach pinned on a coast read from a file: its swell window as swell-window gives it, drawn in
@@ -92,7 +69,7 @@ class PinnedBeachTest : public QObject
         const std::map<int, QString> fromCli = SwellWindowsFromTheCli(coast);
         QVERIFY(fromCli.contains(segment));
 
-        const auto form = ShownWithCoast(coast);
+        const auto form = ShownWithCoast(coast, 30);
         QVERIFY(form);
         QVERIFY(form->PinBeach(std::size_t(segment)));
         QVERIFY(form->Pinned() != nullptr);
@@ -134,7 +111,7 @@ class PinnedBeachTest : public QObject
     // The diagram follows the height slider, and unpinning leaves the chart as it was before.
     void followsTheSlidersAndGoes()
     {
-        const auto form = ShownWithCoast(TestCoast("half-moon-bay.geojson"));
+        const auto form = ShownWithCoast(TestCoast("half-moon-bay.geojson"), 30);
         QVERIFY(form);
         const QImage before = ChartOverNavy(*form);
         QVERIFY(!form->PinBeach(100000));
@@ -160,7 +137,7 @@ class PinnedBeachTest : public QObject
     // from the click, unpins it, and so does a click on open water.
     void clickPinsAndEscapeUnpins()
     {
-        const auto form = ShownWithCoast(TestCoast("half-moon-bay.geojson"));
+        const auto form = ShownWithCoast(TestCoast("half-moon-bay.geojson"), 30);
         QVERIFY(form);
         const QImage before = ChartOverNavy(*form);
 

@@ -130,6 +130,9 @@ class TimeSliderTest : public QObject
             QVERIFY(direction.Position == direction.Min || direction.Position == direction.Max);
         QCOMPARE(int(form->TrackBarWaveHeight->Position), int(std::lround(record.height)));
 
+        // A direction the shelter's preparation has not reached shows the segments in view first;
+        // the rest of the coast follows.
+        QTRY_VERIFY_WITH_TIMEOUT(WindowCoastEvaluatedWhole(), 60000);
         const QImage window = ClientArea(*form);
         const QImage rendered = RenderedAt(*form, climate, at);
         QVERIFY(!window.isNull());
