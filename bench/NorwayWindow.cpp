@@ -1,11 +1,16 @@
 #include "NorwayWindow.h"
 
 #include "BenchWindow.h"
+#include "ChartLayout.h"
+#include "CoastChart.h"
 #include "CoastInWindow.h"
+#include "FormSurface.h"
 #include "FormWindow.h"
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -67,6 +72,19 @@ bool ShowWindowWithCoast(TForm1 &form, const std::string &coast, bool shelterAhe
     if (!form.OpenCoast(options, error) || !Settle(SettleLimitMs)) {
         std::fprintf(stderr, "%s: %s\n", bench, error.c_str());
         return false;
+    }
+    return true;
+}
+
+bool ZoomInTo(double metresPerPixel)
+{
+    const QPoint at(600, 450);
+    while (ShownChart->view.metresPerPixel > metresPerPixel) {
+        QWheelEvent wheel(at, Form1->Surface()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Form1->Surface(), &wheel);
+        if (!Settle(SettleLimitMs))
+            return false;
     }
     return true;
 }

@@ -42,6 +42,10 @@ class NorwayCoastFile
 bool ShowWindowWithCoast(TForm1 &form, const std::string &coast, bool shelterAhead,
                          const char *bench);
 
+// Wheel notches toward the screen about the client point (600, 450), each settled, until the
+// chart shows at most that many metres a pixel; false if one does not settle.
+bool ZoomInTo(double metresPerPixel);
+
 // The median; 0 for none.
 double Median(std::vector<double> values);
 

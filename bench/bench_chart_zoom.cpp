@@ -174,10 +174,8 @@ int main(int argc, char *argv[])
         if (!Measure("whole coast", events) ||
             !MeasureDirections("whole coast", false, Qt::Key_Right, events / 2))
             status = 1;
-        // In to some 30 m a pixel about the same point.
-        while (status == 0 && ShownChart->view.metresPerPixel > 30)
-            if (!Wheel(QPoint(600, 450), 1, nullptr))
-                status = 1;
+        if (status == 0 && !ZoomInTo(30))
+            status = 1;
         if (status == 0 && (!Measure("zoomed in", events) ||
                             !MeasureDirections("zoomed in", true, Qt::Key_Left, events / 2)))
             status = 1;

@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -118,15 +117,8 @@ int main(int argc, char *argv[])
 
         if (!Switches("whole coast", events))
             status = 1;
-        const QPoint at(600, 450);
-        while (status == 0 && ShownChart->view.metresPerPixel > 30) {
-            QWheelEvent wheel(at, form.Surface()->mapToGlobal(QPointF(at)), QPoint(),
-                              QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                              false);
-            QApplication::sendEvent(form.Surface(), &wheel);
-            if (!Settle(SettleLimitMs))
-                status = 1;
-        }
+        if (status == 0 && !ZoomInTo(30))
+            status = 1;
         if (status == 0 && !Switches("zoomed in", events))
             status = 1;
     }

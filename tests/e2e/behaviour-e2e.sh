@@ -50,16 +50,6 @@ readonly program=$1 close_helper=$2 output_dir=$3
 # shellcheck source=tests/e2e/x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 
-frame_fits() {
-    local extents left right top bottom
-    extents=$(timeout "$X_CALL_LIMIT" xprop -id "$window_id" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p')
-    [ -n "$extents" ] || return 1
-    read -r left right top bottom <<<"$extents"
-    read_absolute_client_geometry
-    [ "$((client_width + left + right))x$((client_height + top + bottom))" = "$OUTER_SIZE" ]
-}
-
 open_window() {
     start_program
     wait_window

@@ -30,18 +30,6 @@ readonly WINDOW_TITLE
 # shellcheck source=tests/e2e/x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 
-xdo() { timeout "$X_CALL_LIMIT" xdotool "$@" || die "xdotool $* failed"; }
-
-frame_fits() {
-    local extents left right top bottom
-    extents=$(timeout "$X_CALL_LIMIT" xprop -id "$window_id" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p')
-    [ -n "$extents" ] || return 1
-    read -r left right top bottom <<<"$extents"
-    read_absolute_client_geometry
-    [ "$((client_width + left + right))x$((client_height + top + bottom))" = "$OUTER_SIZE" ]
-}
-
 # The colour ramp at a share (0 to 1), as "r,g,b": black, blue, cyan, green, yellow, red,
 # magenta, white in seven bands of 256 steps.
 ramp_colour() {

@@ -52,16 +52,6 @@ segment_row() {
     printf '%d,%d,%d %d %d\n' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}" "$x" "$y"
 }
 
-frame_fits() {
-    local extents left right top bottom
-    extents=$(timeout "$X_CALL_LIMIT" xprop -id "$window_id" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p')
-    [ -n "$extents" ] || return 1
-    read -r left right top bottom <<<"$extents"
-    read_absolute_client_geometry
-    [ "$((client_width + left + right))x$((client_height + top + bottom))" = "$OUTER_SIZE" ]
-}
-
 keys() { timeout "$X_CALL_LIMIT" xdotool key --delay 40 "$@" || die "xdotool could not press $*"; }
 
 # The segment's point in the colour the table gives it, and the arrow's hub white.

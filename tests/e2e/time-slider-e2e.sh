@@ -28,8 +28,6 @@ readonly WINDOW_TITLE
 # shellcheck source=tests/e2e/x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 
-xdo() { timeout "$X_CALL_LIMIT" xdotool "$@" || die "xdotool $* failed"; }
-
 shift_x=0
 label_pixels() { region_rgb $((LABEL_X + shift_x)) "$LABEL_Y" "$LABEL_W" "$LABEL_H"; }
 # Something other than the navy background in the label's box: a date and time is drawn.

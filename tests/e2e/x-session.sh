@@ -183,6 +183,21 @@ visible_titles() {
     echo "${titles:-none}"
 }
 
+# The window's outer size, frame included, is OUTER_SIZE ("WIDTHxHEIGHT"), once the window manager
+# has framed it; reads the client geometry on the way.
+frame_fits() {
+    local extents left right top bottom
+    extents=$(timeout "$X_CALL_LIMIT" xprop -id "$window_id" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p')
+    [ -n "$extents" ] || return 1
+    read -r left right top bottom <<<"$extents"
+    read_absolute_client_geometry
+    [ "$((client_width + left + right))x$((client_height + top + bottom))" = "$OUTER_SIZE" ]
+}
+
+# An xdotool call that ends the run when it fails.
+xdo() { timeout "$X_CALL_LIMIT" xdotool "$@" || die "xdotool $* failed"; }
+
 # The client area's place on the screen and its size, into window_x, window_y, client_width and
 # client_height.
 read_client_geometry() {

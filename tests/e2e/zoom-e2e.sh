@@ -31,18 +31,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 
 compass() { echo $(((($1 % 360) + 360) % 360)); }
 
-frame_fits() {
-    local extents left right top bottom
-    extents=$(timeout "$X_CALL_LIMIT" xprop -id "$window_id" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p')
-    [ -n "$extents" ] || return 1
-    read -r left right top bottom <<<"$extents"
-    read_absolute_client_geometry
-    [ "$((client_width + left + right))x$((client_height + top + bottom))" = "$OUTER_SIZE" ]
-}
-
-xdo() { timeout "$X_CALL_LIMIT" xdotool "$@" || die "xdotool $* failed"; }
-
 # The segment's colour at the client point (X, Y).
 segment_at() {
     expect_colour "segment $segment" "$1" "$2" "$colour" 0
