@@ -7,6 +7,7 @@
 #include "ChartLayout.h"
 #include "CoastSweepPicture.h"
 #include "SweepPicture.h"
+#include "TimeControlsLayout.h"
 #include "Unit1Layout.h"
 #include "WindowArrangement.h"
 
@@ -56,6 +57,21 @@ QRegion CoastWindowSurfaceWithoutText(QSize clientSize)
     const QRect scaleBarStrip(chart.left, chart.bottom - ScaleBarStrip, chart.right - chart.left,
                               ScaleBarStrip);
     return SurfaceWithoutControls(clientSize, true) - scaleBarStrip;
+}
+
+// The same with a buoy record open: the time controls' row, whose label is text, left out too.
+QRegion CoastTimeWindowSurfaceWithoutText(QSize clientSize)
+{
+    QRegion surface = CoastWindowSurfaceWithoutText(clientSize);
+    for (const ControlPlace &place :
+         WindowTimePlaces(ClientSize{clientSize.width(), clientSize.height()})) {
+        const auto control = std::find_if(
+            TimeControlsLayout.begin(), TimeControlsLayout.end(),
+            [&place](const ControlDescription &described) { return described.Name == place.name; });
+        surface -=
+            QRect(place.left, place.top, clientSize.width() - place.left, control->Height * 3 / 2);
+    }
+    return surface;
 }
 
 // The heat map's cells and its legend's colour bar.
@@ -119,6 +135,11 @@ const ReadmePicture Pictures[] = {
       SWELLCHART_DOCS "/../tests/data/climate/table.csv", "--above", "0.3", "--exposure", "--pin",
       "186"},
      CoastWindowSurfaceWithoutText},
+    {"coast-time-slider.png",
+     {"render", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson", "--size",
+      "1280x800", "--plot", "--climate",
+      SWELLCHART_DOCS "/../tests/data/climate/historical-2015.txt", "--at", "2015-12-31 21:50"},
+     CoastTimeWindowSurfaceWithoutText},
     {"coast-exposure.png",
      {"exposure", "--coast", SWELLCHART_DOCS "/../tests/data/coasts/monterey-bay.geojson",
       "--climate", SWELLCHART_DOCS "/../tests/data/climate/table.csv", "--above", "0.3", "--size",
