@@ -50,17 +50,22 @@ bool inViewAlone = false;
 // out whole whatever the shelter kept, so a store too full to keep it cannot send it round again.
 std::optional<double> finishedDirection;
 
-// The shelter for the slider's directions, worked out on threads of their own from the thumb's
-// outward, leaving a core to the window.
-std::unique_ptr<ShelterPreparation> PrepareSliderDirections(CoastShelter &shelter,
-                                                            const SliderSetting &slider)
+// The slider's directions from the thumb's outward.
+std::vector<double> SliderDirectionsOutward(const SliderSetting &slider)
 {
     std::vector<double> directions;
     for (int position = slider.Min; position <= slider.Max; ++position)
         directions.push_back(CompassDegrees(position));
+    return DirectionsOutward(directions, std::size_t(slider.Position - slider.Min));
+}
+
+// The shelter for the directions in their order, worked out on threads of their own, leaving a
+// core to the window.
+std::unique_ptr<ShelterPreparation> PrepareAhead(CoastShelter &shelter,
+                                                 std::vector<double> directions)
+{
     const int threads = std::max(1, int(std::thread::hardware_concurrency()) - 1);
-    return std::make_unique<ShelterPreparation>(
-        shelter, DirectionsOutward(directions, std::size_t(slider.Position - slider.Min)), threads);
+    return std::make_unique<ShelterPreparation>(shelter, std::move(directions), threads);
 }
 
 // The coast shown zoomed or panned: the view kept (centre and scale) whatever the chart area,
@@ -77,8 +82,7 @@ ChartLayout AtOwnPixels(const ChartedCoast &coast, PixelBox chartArea)
     return LayOutCoast(coast, OwnPixels(CoastBox(chartArea)), chartArea);
 }
 
-// The threads that prepare the shelter stop before the coast they work on goes: an assignment
-// would replace the run first.
+// The direction worked out off the interface thread is given up.
 void StopFinishing()
 {
     if (shown.finishingStop)
@@ -87,6 +91,8 @@ void StopFinishing()
     shown.finishingStop.reset();
 }
 
+// The threads that prepare the shelter stop before the coast they work on goes: an assignment
+// would replace the run first.
 void StopPreparing()
 {
     StopFinishing();
@@ -133,7 +139,7 @@ void PrepareShelterAhead(bool ahead)
 void StartPreparingShelter(const SliderSetting &slider)
 {
     if (prepareShelterAhead && shown.run && !shown.preparation)
-        shown.preparation = PrepareSliderDirections(*shown.run->shelter, slider);
+        shown.preparation = PrepareAhead(*shown.run->shelter, SliderDirectionsOutward(slider));
 }
 
 void StartPreparingRecordShelter(std::size_t timePosition, const SliderSetting &slider)
@@ -145,17 +151,11 @@ void StartPreparingRecordShelter(std::size_t timePosition, const SliderSetting &
     for (const std::size_t record : shown.climate->byTime)
         inTime.push_back(shown.climate->climate.records[record].direction);
     std::vector<double> directions = DirectionsOutward(inTime, timePosition);
-    std::vector<double> sliders;
-    for (int position = slider.Min; position <= slider.Max; ++position)
-        sliders.push_back(CompassDegrees(position));
-    const std::vector<double> outward =
-        DirectionsOutward(sliders, std::size_t(slider.Position - slider.Min));
-    directions.insert(directions.end(), outward.begin(), outward.end());
+    const std::vector<double> sliders = SliderDirectionsOutward(slider);
+    directions.insert(directions.end(), sliders.begin(), sliders.end());
     // The directions worked out already are kept: the new threads pass over them.
     StopPreparing();
-    const int threads = std::max(1, int(std::thread::hardware_concurrency()) - 1);
-    shown.preparation =
-        std::make_unique<ShelterPreparation>(*shown.run->shelter, std::move(directions), threads);
+    shown.preparation = PrepareAhead(*shown.run->shelter, std::move(directions));
 }
 
 bool ShelterPreparedAhead()
@@ -243,9 +243,18 @@ CoastOnScreen ShowPreparedCoast(PreparedCoastPtr prepared, ClientSize client)
         evaluated->Evaluate(SwellDirection, SeaWaveHeight);
         MaxShoreHeight = evaluated->coast.maxShoreHeight;
     };
-    Show({std::move(prepared->options), std::move(prepared->run), std::move(prepared->coast),
-          std::move(chart), evaluate, onScreen.fillsWindow, std::move(layOut), nullptr, nullptr,
-          nullptr, nullptr, {}});
+    Show({std::move(prepared->options),
+          std::move(prepared->run),
+          std::move(prepared->coast),
+          std::move(chart),
+          evaluate,
+          onScreen.fillsWindow,
+          std::move(layOut),
+          nullptr,
+          nullptr,
+          nullptr,
+          nullptr,
+          {}});
     return onScreen;
 }
 

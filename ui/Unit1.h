@@ -146,6 +146,8 @@ class TForm1 : public TForm
     // The chart wiped, the coast plotted, and the swell turned to where the slider stands.
     void RedrawCoast();
     void ArrangeControls();
+    // Moves each control named to its place, where it is not there already.
+    void PlaceControls(const std::vector<ControlPlace> &places);
     ClientSize Client() const;
     // Zoom and pan (Unit1Zoom.cpp): the chart's pointer and keys, the part of the window that
     // takes them (none on the built-in coast), and the chart drawn again through a new view,

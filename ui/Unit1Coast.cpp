@@ -29,13 +29,18 @@ ClientSize TForm1::Client() const
     return {ClientWidth(), ClientHeight()};
 }
 
-void TForm1::ArrangeControls()
+void TForm1::PlaceControls(const std::vector<ControlPlace> &places)
 {
-    for (const ControlPlace &place : WindowControlPlaces(coastFillsWindow, Client())) {
+    for (const ControlPlace &place : places) {
         TControl &control = *FindAnyControl(std::string(place.name));
         if (control.Left != place.left || control.Top != place.top)
             control.SetBounds(place.left, place.top, control.Width, control.Height);
     }
+}
+
+void TForm1::ArrangeControls()
+{
+    PlaceControls(WindowControlPlaces(coastFillsWindow, Client()));
     ArrangeTimeControls();
     ArrangeChartInput();
 }

@@ -79,13 +79,8 @@ void TForm1::ShowTimeControls()
 
 void TForm1::ArrangeTimeControls()
 {
-    if (!TrackBarTime->Visible)
-        return;
-    for (const ControlPlace &place : WindowTimePlaces(Client())) {
-        TControl &control = *FindAnyControl(std::string(place.name));
-        if (control.Left != place.left || control.Top != place.top)
-            control.SetBounds(place.left, place.top, control.Width, control.Height);
-    }
+    if (TrackBarTime->Visible)
+        PlaceControls(WindowTimePlaces(Client()));
 }
 
 bool TForm1::ShowRecordAt(std::size_t position)

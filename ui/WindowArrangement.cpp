@@ -69,11 +69,11 @@ std::vector<ControlPlace> WindowTimePlaces(ClientSize client)
     constexpr int Gap = 8;
     const int top = ControlsBottom() + Gap / 2;
     int left = ColumnLeft() + ColumnShift(client);
+    // Each centred on the slider's middle line.
+    const int sliderHeight = TimeControlsLayout.front().Height;
     std::vector<ControlPlace> places;
     for (const ControlDescription &control : TimeControlsLayout) {
-        // Each centred on the slider's middle line.
-        const int height = TimeControlsLayout.front().Height;
-        places.push_back({control.Name, left, top + (height - control.Height) / 2});
+        places.push_back({control.Name, left, top + (sliderHeight - control.Height) / 2});
         left += control.Width + Gap;
     }
     return places;
