@@ -53,6 +53,9 @@ readonly TITLE='xdg_toplevel@[0-9]*\.set_title("TORVALE")' FRAME='wl_surface@[0-
 # run_case SIGNAL: the window opened on a fresh compositor, which is then ended with SIGNAL.
 run_case() {
     local signal=$1 status lines
+    # A log of its own for each case: the redirection below happens in the child, after the first
+    # poll may already have read the file, so a shared log could show the last case's window.
+    local log="$work/program-$signal.log"
     rm -f "$work/$socket" "$work/$socket.lock"
     weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
         --log="$work/weston.log" >/dev/null 2>&1 &
@@ -64,9 +67,9 @@ run_case() {
     # The protocol log (on stderr, lines starting with "[") shows the window reaching the
     # compositor; every other line is the program's own.
     env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-        "$program" >"$work/program.log" 2>&1 &
+        "$program" >"$log" 2>&1 &
     program_pid=$!
-    window_up() { grep -q "$FRAME" "$work/program.log" && grep -q "$TITLE" "$work/program.log"; }
+    window_up() { grep -q "$FRAME" "$log" 2>/dev/null && grep -q "$TITLE" "$log"; }
     wait_until "$WAIT_SECONDS" window_up || die "SIG$signal: the window never reached the compositor"
 
     kill "-$signal" "$weston_pid"
@@ -82,7 +85,7 @@ run_case() {
     # Qt's Wayland connection reports the broken connection from whichever of its threads reads it
     # first, and on a busy machine both its event thread and the main thread may: the same line
     # twice is still Qt's one message, and anything else is the program's.
-    grep -v '^\[' "$work/program.log" | grep . | uniq >"$work/said" || true
+    grep -v '^\[' "$log" | grep . | uniq >"$work/said" || true
     lines=$(wc -l <"$work/said")
     if [ "$status" -lt 1 ] || [ "$status" -gt 127 ]; then
         fail "SIG$signal: exit status $status, expected 1 to 127"
