@@ -43,11 +43,13 @@ void PlaceSegments(ChartLayout &chart)
     chart.from.resize(n);
     chart.to.resize(n);
     chart.points.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        chart.from[i] = chart.view.ToPixel(coast.from[i]);
-        chart.to[i] = chart.view.ToPixel(coast.to[i]);
-        chart.points[i] = chart.view.ToPixel(coast.points[i]);
-    }
+    chart.view.ToPixels(coast.to, chart.to);
+    chart.view.ToPixels(coast.points, chart.points);
+    // Along a chain each segment starts where the last one ended: that end is placed already.
+    for (std::size_t i = 0; i < n; ++i)
+        chart.from[i] = i > 0 && coast.from[i] == coast.to[i - 1]
+                            ? chart.to[i - 1]
+                            : chart.view.ToPixel(coast.from[i]);
     // The built-in coast is drawn whole wherever its pixels fall, as its table has always been.
     constexpr int Everywhere = 1 << 24;
     chart.drawBox = chart.coast->keptInChart

@@ -26,13 +26,10 @@ std::int32_t Whole(double pixel)
     const double clamped = std::clamp(pixel, -FarthestPixel, FarthestPixel);
     // std::lround's rounding, half away from zero, without its library call on every point of a
     // long coast: within the clamp the truncation and the part it drops are both exact.
-    auto whole = static_cast<std::int32_t>(clamped);
+    // Without branches: the part dropped is as often above a half as below it.
+    const auto whole = static_cast<std::int32_t>(clamped);
     const double dropped = clamped - whole;
-    if (dropped >= 0.5)
-        ++whole;
-    else if (dropped <= -0.5)
-        --whole;
-    return whole;
+    return whole + std::int32_t(dropped >= 0.5) - std::int32_t(dropped <= -0.5);
 }
 
 } // namespace
@@ -41,6 +38,15 @@ CoastPoint ChartView::ToPixel(const LocalXY &point) const
 {
     return {Whole(MiddleX(box) + (point.x - centre.x) / metresPerPixel),
             Whole(MiddleY(box) - (point.y - centre.y) / metresPerPixel)};
+}
+
+void ChartView::ToPixels(std::span<const LocalXY> points, std::span<CoastPoint> pixels) const
+{
+    const double middleX = MiddleX(box);
+    const double middleY = MiddleY(box);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        pixels[i] = {Whole(middleX + (points[i].x - centre.x) / metresPerPixel),
+                     Whole(middleY - (points[i].y - centre.y) / metresPerPixel)};
 }
 
 ChartView OwnPixels(PixelBox box)

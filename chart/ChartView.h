@@ -2,6 +2,8 @@
 #include "CoastCoordinates.h"
 #include "CoastModel.h"
 
+#include <span>
+
 // A rectangle of client pixels, from (left, top) up to but not including (right, bottom).
 struct PixelBox
 {
@@ -23,6 +25,8 @@ struct ChartView
     // The client pixel at a point of the plane. A point millions of pixels off the chart is held
     // at that distance, so every pixel stays a number the canvas can draw to.
     CoastPoint ToPixel(const LocalXY &point) const;
+    // Each point's pixel, as ToPixel places it, into the pixels (as many as the points).
+    void ToPixels(std::span<const LocalXY> points, std::span<CoastPoint> pixels) const;
 };
 
 // The view of a plane that is the chart's own pixels with y turned up: each point lands on its

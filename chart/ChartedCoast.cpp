@@ -64,7 +64,7 @@ ChartedCoast ChartedFileCoast(const LoadedCoast &loaded)
         coast.landward.push_back(LeftOf(onMap.from, onMap.to));
         coast.positions.push_back(segment.point);
     }
-    coast.land = LandRings(loaded);
+    coast.land = LandRings(loaded, coast.from);
     coast.tables = [&loaded] {
         return ShoreTables{loaded.beachBearings, loaded.shoreHeights, loaded.sheltered,
                            loaded.maxShoreHeight};

@@ -175,8 +175,9 @@ void FillLand(TCanvas &canvas, const ChartLayout &chart)
     std::vector<TCanvasPolygon> polygons;
     polygons.reserve(rings.size());
     for (const LandRing &ring : rings) {
-        for (const LocalXY &point : ring.points) {
-            const CoastPoint pixel = chart.view.ToPixel(point);
+        // The ring's points are its segments' first ends, already placed.
+        for (std::size_t k = 0; k < ring.points.size(); ++k) {
+            const CoastPoint &pixel = chart.from[ring.firstSegment + k];
             points.push_back({pixel.x, pixel.y});
         }
         polygons.push_back({ring.points.size(), ring.land ? LandColour : clNavy});

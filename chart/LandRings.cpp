@@ -29,7 +29,7 @@ bool Inside(const std::vector<LocalXY> &ring, const LocalXY &point)
 
 } // namespace
 
-std::vector<LandRing> LandRings(const LoadedCoast &coast)
+std::vector<LandRing> LandRings(const LoadedCoast &coast, std::span<const LocalXY> from)
 {
     std::vector<std::pair<double, LandRing>> sized;
     const auto &segments = coast.segments;
@@ -41,8 +41,9 @@ std::vector<LandRing> LandRings(const LoadedCoast &coast)
         if (chain >= 0 && std::size_t(chain) < coast.closedChains.size() &&
             coast.closedChains[std::size_t(chain)] && end - i >= 3) {
             LandRing ring;
-            for (std::size_t k = i; k < end; ++k)
-                ring.points.push_back(segments[k].fromXY);
+            ring.points.assign(from.begin() + std::ptrdiff_t(i),
+                               from.begin() + std::ptrdiff_t(end));
+            ring.firstSegment = i;
             const double area = TwiceArea(ring.points);
             ring.land = area > 0;
             sized.emplace_back(std::fabs(area), std::move(ring));

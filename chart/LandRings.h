@@ -11,10 +11,13 @@
 struct LandRing
 {
     std::vector<LocalXY> points;
-    bool land = true; // anticlockwise: the land inside it
+    bool land = true;           // anticlockwise: the land inside it
+    std::size_t firstSegment{}; // point k is the first end of segment firstSegment + k
 };
 
-std::vector<LandRing> LandRings(const LoadedCoast &coast);
+// The rings of the coast's closed chains, each segment's first end taken from `from` (one a
+// segment, in the plane the coast is charted on).
+std::vector<LandRing> LandRings(const LoadedCoast &coast, std::span<const LocalXY> from);
 
 // Whether the point lies on land: inside the smallest ring that holds it, if that ring is land.
 bool OnLand(std::span<const LandRing> rings, const LocalXY &point);

@@ -3,8 +3,11 @@
 #include "FormWindow.h"
 #include "TForm.h"
 
+#include <QPainter>
+#include <QPolygon>
 #include <QtTest>
 
+#include <array>
 #include <random>
 #include <set>
 #include <utility>
@@ -405,6 +408,41 @@ class CanvasTest : public QObject
             QCOMPARE(form->Canvas->PenY(), lines.back().Y2);
             QTRY_COMPARE(PixelsShownDifferently(), 0);
         }
+    }
+
+    // Polygons fill what Qt fills for them, none of the drawing where they have no inside: a
+    // polygon in one row or one column of pixels, or all in one pixel.
+    void polygonsFillAsQtDoes_data()
+    {
+        QTest::addColumn<QPolygon>("polygon");
+        QTest::newRow("triangle") << QPolygon({{20, 20}, {90, 35}, {40, 110}});
+        QTest::newRow("all in one pixel") << QPolygon({{50, 50}, {50, 50}, {50, 50}, {50, 50}});
+        QTest::newRow("one row") << QPolygon({{30, 60}, {80, 60}, {55, 60}});
+        QTest::newRow("one column") << QPolygon({{70, 10}, {70, 90}, {70, 40}});
+        QTest::newRow("two rows") << QPolygon({{30, 60}, {80, 61}, {55, 60}});
+        QTest::newRow("two columns") << QPolygon({{70, 10}, {71, 90}, {70, 40}});
+        QTest::newRow("a sliver") << QPolygon({{10, 10}, {150, 12}, {11, 11}});
+        QTest::newRow("crossing itself") << QPolygon({{20, 20}, {120, 90}, {120, 20}, {20, 90}});
+        QTest::newRow("past the edge") << QPolygon({{-40, -30}, {60, 10}, {20, 70}});
+        QTest::newRow("beyond the drawing") << QPolygon({{-90, -90}, {-30, -80}, {-60, -20}});
+    }
+    void polygonsFillAsQtDoes()
+    {
+        QFETCH(QPolygon, polygon);
+        QImage expected = Drawing();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgb(Red));
+            painter.drawPolygon(polygon, Qt::WindingFill);
+        }
+        std::vector<TCanvasPoint> points;
+        for (const QPoint &point : polygon)
+            points.push_back({point.x(), point.y()});
+        form->Canvas->FillPolygons(points, std::array{TCanvasPolygon{points.size(), clRed}});
+        QCOMPARE(DifferingPixels(Drawing(), expected), 0);
     }
 
     void refreshWipesTheDrawing()

@@ -105,11 +105,15 @@ const std::vector<PixelRun> *LineCoverage::Shape(const QImage &drawing, QLine li
              std::size_t(shape.dy() + ShortSpan)) *
                 Side +
             std::size_t(shape.dx() + ShortSpan);
-        if (shortShapes.empty())
+        if (shortShapes.empty()) {
             shortShapes.resize(std::size_t(ShortRatios) * ShortWidths * Side * Side);
+            shortShapeLearnt.resize(shortShapes.size());
+        }
         std::vector<PixelRun> &runs = shortShapes[slot];
-        if (runs.empty())
+        if (!shortShapeLearnt[slot]) {
             runs = RasteriseShape(key);
+            shortShapeLearnt[slot] = true;
+        }
         return &runs;
     }
     auto found = shapes.find(key);

@@ -62,8 +62,10 @@ class LineCoverage
     // hundred shapes, learnt once wherever a view puts them.
     std::unordered_map<Key, std::vector<PixelRun>, KeyHash> shapes;
     // The shortest lines, which a coast seen from afar is made of, found by their shape alone
-    // without hashing: each slot learnt once, empty until then (every line covers a pixel).
+    // without hashing: each slot learnt once. A line of no length covers no pixel at all, so
+    // whether a slot is learnt is kept apart from its runs.
     std::vector<std::vector<PixelRun>> shortShapes;
+    std::vector<bool> shortShapeLearnt;
     std::vector<PixelRun> placed;
     QImage scratch;      // blank between uses
     QImage shapeScratch; // blank between uses

@@ -193,6 +193,7 @@ void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
     const QRect reached =
         QRect(QPoint(0, 0), drawing.deviceIndependentSize().toSize()).adjusted(-2, -2, 2, 2);
     std::optional<QPainter> painter;
+    std::optional<TColor> brushColour;
     QPolygon polygon;
     std::size_t first = 0;
     for (const TCanvasPolygon &each : polygons) {
@@ -205,14 +206,20 @@ void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
         for (const TCanvasPoint &point : corners)
             polygon.append(QPoint(point.X, point.Y));
         const QRect box = polygon.boundingRect();
-        if (!box.intersects(reached))
+        // A polygon all in one row or one column of pixels has no inside to fill: a coast's
+        // islets seen from afar are thousands of them.
+        if (!box.intersects(reached) || box.width() == 1 || box.height() == 1)
             continue;
         if (!painter) {
             painter.emplace(&drawing);
             PrepareStrokePainter(*painter);
             painter->setPen(Qt::NoPen);
         }
-        painter->setBrush(ToQColor(each.Color));
+        // A coast's thousands of islands share one colour: the brush is set when it changes.
+        if (!brushColour || *brushColour != each.Color) {
+            painter->setBrush(ToQColor(each.Color));
+            brushColour = each.Color;
+        }
         painter->drawPolygon(polygon, Qt::WindingFill);
         const QRect bounds = box.intersected(surface.rect());
         if (!bounds.isEmpty())
