@@ -8,6 +8,10 @@
 #include "FileCoastLayOut.h"
 #include "WindowArrangement.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -166,6 +170,47 @@ class WorldMapTest : public QObject
             QVERIFY(charted.to[i] == segment.toXY);
             QVERIFY(charted.points[i] == segment.pointXY);
         }
+    }
+
+    // Islands a third of the globe apart, Rottnest off Western Australia and Taveuni in Fiji, in
+    // one file: their land is filled on the world map their coast is drawn on. Each ring runs
+    // through its segments' first ends as the chart places them, and the middle of Rottnest lies
+    // on land there.
+    void landLiesOnTheWorldMap()
+    {
+        QJsonArray features;
+        QJsonArray rottnest;
+        for (const char *file : {"rottnest.geojson", "taveuni.geojson"}) {
+            QFile in(QStringLiteral(SWELL_TEST_COASTS "/") + file);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            const QJsonArray each = QJsonDocument::fromJson(in.readAll())["features"].toArray();
+            if (rottnest.isEmpty())
+                rottnest = each[0]["geometry"]["coordinates"][0].toArray();
+            for (const QJsonValue &feature : each)
+                features.append(feature);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("islands.geojson");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(QJsonObject{{"type", "FeatureCollection"}, {"features", features}})
+                      .toJson());
+        out.close();
+
+        const auto run = Open(path, {});
+        const ChartedCoast charted = ChartedFileCoast(run->coast);
+        QVERIFY(charted.map.kind == MapPlane::Kind::World);
+        QVERIFY(charted.land.size() > 4);
+        for (const LandRing &ring : charted.land)
+            for (std::size_t k = 0; k < ring.points.size(); ++k)
+                QVERIFY(ring.points[k] == charted.from[ring.firstSegment + k]);
+        LonLat middle{};
+        for (const QJsonValue &point : rottnest) {
+            middle.lon += point[0].toDouble() / rottnest.size();
+            middle.lat += point[1].toDouble() / rottnest.size();
+        }
+        QVERIFY(OnLand(charted.land, OnWorldMap(charted.map.centralLongitude, middle)));
+        QVERIFY(!OnLand(charted.land, OnWorldMap(charted.map.centralLongitude, {150, -25})));
     }
 
     // The world map fills the chart's width, whatever the window's size.
