@@ -19,11 +19,13 @@ double MiddleY(const PixelBox &box)
     return (box.top + box.bottom - 1) / 2.0;
 }
 
-std::int32_t Whole(double pixel)
+// Inlined into the loop over a coast's points, where a call on each would cost more than it does.
+[[gnu::always_inline]] inline std::int32_t Whole(double pixel)
 {
-    if (std::isnan(pixel))
-        pixel = FarthestPixel;
-    const double clamped = std::clamp(pixel, -FarthestPixel, FarthestPixel);
+    // A NaN fails both comparisons and is held at the far side, as any point past it is.
+    const double clamped = pixel < -FarthestPixel   ? -FarthestPixel
+                           : pixel <= FarthestPixel ? pixel
+                                                    : FarthestPixel;
     // std::lround's rounding, half away from zero, without its library call on every point of a
     // long coast: within the clamp the truncation and the part it drops are both exact.
     // Without branches: the part dropped is as often above a half as below it.

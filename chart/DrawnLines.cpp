@@ -69,45 +69,66 @@ bool KeepInside(CoastPoint &from, CoastPoint &to, PixelBox box)
 
 namespace {
 
-// A line for each pixel of one-pixel segments, on a grid over their extent.
+// A line for each pixel of one-pixel segments, on a grid over their extent. The grid is kept for
+// the next gathering on the same thread, blank again: a coast seen from afar has its dots spread
+// over the whole chart, and clearing megabytes on every redraw would cost more than the dots.
 class DotLines
 {
   public:
     DotLines(std::span<const CoastPoint> from, std::span<const CoastPoint> to,
              std::span<const std::uint32_t> inView, const PixelBox &box)
     {
+        bool any = false;
         for (const std::uint32_t i : inView) {
             if (from[i] != to[i] || !Inside(from[i], box))
                 continue;
             const CoastPoint &pixel = from[i];
-            if (lineAt.empty()) {
+            if (!any) {
                 left = right = pixel.x;
                 top = bottom = pixel.y;
-                lineAt.resize(1);
+                any = true;
             }
             left = std::min(left, pixel.x);
             right = std::max(right, pixel.x);
             top = std::min(top, pixel.y);
             bottom = std::max(bottom, pixel.y);
         }
-        if (!lineAt.empty())
-            lineAt.assign(std::size_t(right - left + 1) * (bottom - top + 1), None);
+        if (any && Grid().size() < std::size_t(right - left + 1) * (bottom - top + 1))
+            Grid().resize(std::size_t(right - left + 1) * (bottom - top + 1), None);
     }
+    ~DotLines()
+    {
+        for (const std::size_t cell : used)
+            Grid()[cell] = None;
+    }
+    DotLines(const DotLines &) = delete;
+    DotLines &operator=(const DotLines &) = delete;
 
     // The line of the pixel's dots: none yet, it becomes the one given.
     std::uint32_t &LineAt(const CoastPoint &pixel)
     {
-        return lineAt[std::size_t(pixel.y - top) * (right - left + 1) + (pixel.x - left)];
+        const std::size_t cell =
+            std::size_t(pixel.y - top) * (right - left + 1) + std::size_t(pixel.x - left);
+        std::uint32_t &line = Grid()[cell];
+        if (line == None)
+            used.push_back(cell);
+        return line;
     }
 
     static constexpr std::uint32_t None = UINT32_MAX;
 
   private:
+    static std::vector<std::uint32_t> &Grid()
+    {
+        thread_local std::vector<std::uint32_t> grid;
+        return grid;
+    }
+
     int left = 0;
     int right = 0;
     int top = 0;
     int bottom = 0;
-    std::vector<std::uint32_t> lineAt;
+    std::vector<std::size_t> used;
 };
 
 } // namespace

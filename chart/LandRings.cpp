@@ -14,8 +14,12 @@ double TwiceArea(const std::vector<LocalXY> &ring)
     return sum;
 }
 
-bool Inside(const std::vector<LocalXY> &ring, const LocalXY &point)
+bool Inside(const LandRing &land, const LocalXY &point)
 {
+    if (point.x < land.lowest.x || point.x > land.highest.x || point.y < land.lowest.y ||
+        point.y > land.highest.y)
+        return false;
+    const std::vector<LocalXY> &ring = land.points;
     bool inside = false;
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
         const LocalXY &a = ring[i];
@@ -44,6 +48,12 @@ std::vector<LandRing> LandRings(const LoadedCoast &coast, std::span<const LocalX
             ring.points.assign(from.begin() + std::ptrdiff_t(i),
                                from.begin() + std::ptrdiff_t(end));
             ring.firstSegment = i;
+            ring.lowest = ring.highest = ring.points.front();
+            for (const LocalXY &point : ring.points) {
+                ring.lowest = {std::min(ring.lowest.x, point.x), std::min(ring.lowest.y, point.y)};
+                ring.highest = {std::max(ring.highest.x, point.x),
+                                std::max(ring.highest.y, point.y)};
+            }
             const double area = TwiceArea(ring.points);
             ring.land = area > 0;
             sized.emplace_back(std::fabs(area), std::move(ring));
@@ -63,7 +73,7 @@ bool OnLand(std::span<const LandRing> rings, const LocalXY &point)
 {
     bool land = false;
     for (const LandRing &ring : rings)
-        if (Inside(ring.points, point))
+        if (Inside(ring, point))
             land = ring.land;
     return land;
 }
