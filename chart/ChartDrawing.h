@@ -36,3 +36,7 @@ SegmentsUnder HighestSegmentNear(const ChartLayout &chart, int x, int y, double 
 // The arrow on its disc where the view leaves it no place clear of the coast: the disc over
 // whatever is under it, then the arrow at the model's swell angle.
 void DrawCompassDisc(TCanvas &canvas, const ChartLayout &chart);
+
+// The scale bar from its left end, its label on its right; and the last column the label covers.
+void DrawScaleBar(TCanvas &canvas, const ScaleBar &bar, const CoastPoint &left);
+int ScaleBarRight(TCanvas &canvas, const ScaleBar &bar, const CoastPoint &left);

@@ -18,6 +18,7 @@ struct ScaleBar
     double metres;
     int pixels;
     std::string label;
+    friend bool operator==(const ScaleBar &, const ScaleBar &) = default;
 };
 ScaleBar ChooseScaleBar(double metresPerPixel, int maxPixels);
 

@@ -13,7 +13,7 @@ struct LandRing
     std::vector<LocalXY> points;
     bool land = true;           // anticlockwise: the land inside it
     std::size_t firstSegment{}; // point k is the first end of segment firstSegment + k
-    LocalXY lowest{};            // the corners of the box round the points
+    LocalXY lowest{};           // the corners of the box round the points
     LocalXY highest{};
 };
 

@@ -25,7 +25,9 @@ std::optional<PinnedBeach> PinnedBeach::Of(const CoastRun &run, std::size_t id)
 
 CoastPoint PinnedBeach::Centre(const PixelBox &area)
 {
-    return {area.right - Radius - CornerMargin, area.bottom - Radius - CornerMargin};
+    // Above the strip at the chart's foot, clear of the scale bar and the exposure view's key.
+    return {area.right - Radius - CornerMargin,
+            area.bottom - ScaleBarStrip - Radius - CornerMargin};
 }
 
 void PinnedBeach::Draw(TCanvas &canvas, const CoastRun &run, const ChartLayout &chart,

@@ -3,6 +3,7 @@
 #include "CoastInWindow.h"
 #include "CoastOnScreen.h"
 #include "CoastOptions.h"
+#include "ExposureLegend.h"
 #include "PinnedBeach.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -174,7 +175,9 @@ class TForm1 : public TForm
     void PlayOnAfterFrame(unsigned run);
 
     bool coastFillsWindow = false;
-    std::optional<PixelBox> legendBox; // where the exposure view's legend was drawn last
+    // The strip at the chart's foot as the exposure view drew it last; none while it is as the
+    // layout drew it.
+    std::optional<ExposureStrip> drawnStrip;
     std::optional<PinnedBeach> pinned;
     std::unique_ptr<BackgroundTask> opening;
     std::unique_ptr<BackgroundTask> climateOpening;

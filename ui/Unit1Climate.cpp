@@ -145,25 +145,16 @@ void TForm1::RecolourChart()
 void TForm1::DrawChartOverlays()
 {
     const WindowClimate *climate = WindowClimateShown();
-    std::optional<PixelBox> legend;
-    std::string title;
-    if (climate && ExposureViewShown() && ShownChart) {
-        title = "Time \u2265 " + FloatToStr(climate->above) + " m";
-        legend = ExposureLegendBox(*ShownChart, *Canvas, ExposureLegendWidth(*Canvas, title));
+    std::optional<ExposureStrip> strip;
+    if (climate && ExposureViewShown() && ShownChart)
+        strip = LayOutExposureStrip(*ShownChart, *Canvas, FloatToStr(climate->above));
+    if (strip != drawnStrip) {
+        if (strip)
+            DrawExposureStrip(*Canvas, *ShownChart, *strip);
+        else if (ShownChart)
+            DrawPlainStrip(*Canvas, *ShownChart);
+        drawnStrip = strip;
     }
-    if (legendBox && legendBox != legend) {
-        const TColor brush = Canvas->Brush.Color;
-        Canvas->Brush.Color = clNavy;
-        const TCanvasPoint corners[] = {{legendBox->left, legendBox->top},
-                                        {legendBox->right, legendBox->top},
-                                        {legendBox->right, legendBox->bottom},
-                                        {legendBox->left, legendBox->bottom}};
-        Canvas->FillPolygon(corners);
-        Canvas->Brush.Color = brush;
-    }
-    legendBox = legend;
-    if (legend)
-        DrawExposureLegend(*Canvas, *ShownChart, title);
     DrawPinnedBeach();
 }
 

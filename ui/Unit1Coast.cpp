@@ -57,7 +57,7 @@ void TForm1::FormResize(TObject *)
 void TForm1::RedrawCoast()
 {
     Refresh();
-    legendBox.reset();
+    drawnStrip.reset();
     // The wiped arrow is not rubbed out again where it stood before: the rub-out falls where the
     // new arrow is drawn.
     PreviousSwellAngle = SwellArrowAngle(SwellDirectionShown());

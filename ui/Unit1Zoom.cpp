@@ -72,7 +72,7 @@ bool TForm1::ChartViewChanged(bool changed)
 void TForm1::RedrawChart()
 {
     Wipe();
-    legendBox.reset();
+    drawnStrip.reset();
     // The arrow is drawn again where it stands, from nothing: its rub-out falls on itself.
     PreviousSwellAngle = SwellAngle;
     PlotBeachAnglesUnderColours();

@@ -1,3 +1,4 @@
+#include "ChartDrawing.h"
 #include "ClimateFile.h"
 #include "ClimateRose.h"
 #include "CoastChart.h"
@@ -5,6 +6,7 @@
 #include "CoastWindowFixture.h"
 #include "ExposureLegend.h"
 #include "FormSurface.h"
+#include "FormWindow.h"
 #include "HeightColour.h"
 #include "NumberAsker.h"
 #include "PinnedBeach.h"
@@ -117,25 +119,63 @@ class ClimateWindowTest : public QObject
                  qPrintable(hint));
     }
 
-    // The legend's ramp runs from a share of 0 at its left to 1 at its right in the shares'
-    // colours, in the strip at the chart's foot; the swell view takes it away.
+    // The key in the strip at the chart's foot, beside the scale bar: its ramp runs from a share
+    // of 0 at its left to 1 at its right in the shares' colours, all of it inside the chart and
+    // clear of the bar, in the window as it opens as in a wide one, with a beach pinned; the swell
+    // view takes it away and gives the bar back as the layout drew it.
+    void legendShowsTheRamp_data()
+    {
+        QTest::addColumn<QString>("coast");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("fullTitle");
+        QTest::addColumn<bool>("layoutsBar");
+        QTest::newRow("Monterey, wide")
+            << "monterey-bay.geojson" << QSize(1400, 900) << true << true;
+        QTest::newRow("Santa Barbara, wide")
+            << "santa-barbara-channel.geojson" << QSize(1400, 900) << true << true;
+        QTest::newRow("Monterey, as it opens")
+            << "monterey-bay.geojson" << QSize() << false << false;
+        QTest::newRow("Santa Barbara, as it opens")
+            << "santa-barbara-channel.geojson" << QSize() << false << false;
+    }
     void legendShowsTheRamp()
     {
-        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
+        QFETCH(QString, coast);
+        QFETCH(QSize, window);
+        QFETCH(bool, fullTitle);
+        QFETCH(bool, layoutsBar);
+        const auto form = ShownWithCoast(TestCoast(coast), 3);
         QVERIFY(form);
+        if (window.isValid()) {
+            form->Window()->resize(window);
+            QTRY_VERIFY(ShownChart->area.right - ShownChart->area.left > 600);
+        }
+        const QImage swellView = ChartOverNavy(*form);
         std::string error;
         QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
-        const std::string title = "Time \u2265 0.3 m";
-        const PixelBox box = ExposureLegendBox(*ShownChart, *form->Canvas,
-                                               ExposureLegendWidth(*form->Canvas, title));
-        QVERIFY(box.top >= CoastBox(ShownChart->area).bottom);
-        const CoastPoint ramp = ExposureRampStart(box, *form->Canvas, title);
-        for (int column = 0; column < RampColumns; column += 10)
-            QCOMPARE(ChartPixel(*form, QPoint(ramp.x + column, ramp.y + RampHeight / 2)),
-                     AsQColor(RatioColour(1.0, column / 100.0)));
+        const ExposureStrip strip = LayOutExposureStrip(*ShownChart, *form->Canvas, "0.3");
+        const PixelBox &area = ShownChart->area;
+        QCOMPARE(strip.title, fullTitle ? "Time \u2265 0.3 m" : "\u2265 0.3 m");
+        QCOMPARE(strip.scaleBar == ShownChart->scaleBar, layoutsBar);
+        QVERIFY(strip.legend.top >= CoastBox(area).bottom);
+        QVERIFY(strip.legend.right <= area.right - ChartMargin);
+        // A pinned beach's diagram stands clear of the strip.
+        QVERIFY(form->PinBeach(40));
+        // The bar, drawn where the layout starts it, ends before the key starts.
+        QVERIFY(strip.scaleBar);
+        const CoastPoint bar = ShownChart->scaleBarAt;
+        QCOMPARE(ChartPixel(*form, QPoint(bar.x + strip.scaleBar->pixels, bar.y)), Qt::white);
+        QCOMPARE(ChartPixel(*form, QPoint(bar.x + strip.scaleBar->pixels + 2, bar.y)), Navy);
+        QVERIFY(ScaleBarRight(*form->Canvas, *strip.scaleBar, bar) < strip.legend.left);
+        for (int column = 0; column < strip.rampColumns; column += 5)
+            QCOMPARE(
+                ChartPixel(*form, QPoint(strip.ramp.x + column, strip.ramp.y + RampHeight / 2)),
+                AsQColor(RatioColour(1.0, RampShare(strip, column))));
+        QCOMPARE(RampShare(strip, strip.rampColumns - 1), 1.0);
+
+        form->UnpinBeach();
         QVERIFY(form->ShowExposure(false));
-        for (int column = 0; column < RampColumns; column += 10)
-            QCOMPARE(ChartPixel(*form, QPoint(ramp.x + column, ramp.y + RampHeight / 2)), Navy);
+        QCOMPARE(ChartOverNavy(*form), swellView);
     }
 
     // Ctrl+E switches to the swell view, which is the chart as it was before the climate opened,
