@@ -1,7 +1,10 @@
 #include "ChartView.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -19,8 +22,7 @@ double MiddleY(const PixelBox &box)
     return (box.top + box.bottom - 1) / 2.0;
 }
 
-// Inlined into the loop over a coast's points, where a call on each would cost more than it does.
-[[gnu::always_inline]] inline std::int32_t Whole(double pixel)
+std::int32_t Whole(double pixel)
 {
     // A NaN fails both comparisons and is held at the far side, as any point past it is.
     const double clamped = pixel < -FarthestPixel   ? -FarthestPixel
@@ -42,13 +44,42 @@ CoastPoint ChartView::ToPixel(const LocalXY &point) const
             Whole(MiddleY(box) - (point.y - centre.y) / metresPerPixel)};
 }
 
+// Both coordinates of a point at once, in SSE2's two lanes: each lane does Whole's arithmetic
+// operation for operation (a y subtracted is the same as its negation added), so every pixel is
+// the one ToPixel gives.
 void ChartView::ToPixels(std::span<const LocalXY> points, std::span<CoastPoint> pixels) const
 {
-    const double middleX = MiddleX(box);
-    const double middleY = MiddleY(box);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        pixels[i] = {Whole(middleX + (points[i].x - centre.x) / metresPerPixel),
-                     Whole(middleY - (points[i].y - centre.y) / metresPerPixel)};
+    static_assert(sizeof(LocalXY) == 2 * sizeof(double) && offsetof(LocalXY, y) == sizeof(double));
+    static_assert(sizeof(CoastPoint) == 2 * sizeof(std::int32_t) &&
+                  offsetof(CoastPoint, y) == sizeof(std::int32_t));
+    const __m128d planeCentre = _mm_set_pd(centre.y, centre.x);
+    const __m128d scale = _mm_set1_pd(metresPerPixel);
+    const __m128d middle = _mm_set_pd(MiddleY(box), MiddleX(box));
+    const __m128d downward = _mm_set_pd(-0.0, 0.0); // flips y's sign: the plane's y runs up
+    const __m128d farthest = _mm_set1_pd(FarthestPixel);
+    const __m128d farthestBack = _mm_set1_pd(-FarthestPixel);
+    const __m128d half = _mm_set1_pd(0.5);
+    const __m128d halfBack = _mm_set1_pd(-0.5);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const __m128d point = _mm_loadu_pd(&points[i].x);
+        const __m128d off = _mm_xor_pd(_mm_div_pd(_mm_sub_pd(point, planeCentre), scale), downward);
+        const __m128d pixel = _mm_add_pd(middle, off);
+        // Held within the farthest pixel, a NaN at the far side.
+        const __m128d within = _mm_cmple_pd(pixel, farthest);
+        const __m128d below = _mm_cmplt_pd(pixel, farthestBack);
+        __m128d clamped = _mm_or_pd(_mm_and_pd(within, pixel), _mm_andnot_pd(within, farthest));
+        clamped = _mm_or_pd(_mm_and_pd(below, farthestBack), _mm_andnot_pd(below, clamped));
+        // Truncated, then a step away from zero where the part dropped is a half or more; the
+        // comparisons' all-ones lanes are -1 as whole numbers.
+        const __m128i whole = _mm_cvttpd_epi32(clamped);
+        const __m128d dropped = _mm_sub_pd(clamped, _mm_cvtepi32_pd(whole));
+        const __m128i up = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpge_pd(dropped, half)),
+                                             _MM_SHUFFLE(3, 3, 2, 0));
+        const __m128i down = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmple_pd(dropped, halfBack)),
+                                               _MM_SHUFFLE(3, 3, 2, 0));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(&pixels[i]),
+                         _mm_add_epi32(_mm_sub_epi32(whole, up), down));
+    }
 }
 
 ChartView OwnPixels(PixelBox box)

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
+#include <span>
 
 namespace {
 
@@ -51,6 +53,30 @@ class ChartZoomTest : public QObject
         };
         QCOMPARE(view.ToPixel({x, 0}).x, expected(x));
         QCOMPARE(view.ToPixel({0, -x}).y, expected(x));
+        // A coast's points placed all at once land on the same pixels.
+        const LocalXY points[] = {{x, 0}, {0, -x}, {x, -x}};
+        CoastPoint pixels[3];
+        view.ToPixels(points, pixels);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(pixels[i], view.ToPixel(points[i]));
+    }
+
+    // A point that is no number, or infinitely far, is held at the farthest pixel, one at a time
+    // or all at once.
+    void pointsOffTheMapAreHeldFar()
+    {
+        const ChartView view{{0, 0}, 1, PixelBox{-100, -100, 101, 101}};
+        constexpr double Far = 4194304, Nan = std::numeric_limits<double>::quiet_NaN(),
+                         Infinite = std::numeric_limits<double>::infinity();
+        const LocalXY points[] = {{Nan, Nan}, {Infinite, -Infinite}, {-Infinite, Infinite}};
+        const CoastPoint expected[] = {
+            {int(Far), int(Far)}, {int(Far), int(Far)}, {-int(Far), -int(Far)}};
+        CoastPoint pixels[3];
+        view.ToPixels(points, pixels);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(view.ToPixel(points[i]), expected[i]);
+            QCOMPARE(pixels[i], expected[i]);
+        }
     }
 
     // Many points at random scales and places round as std::lround rounds them.
@@ -68,6 +94,9 @@ class ChartZoomTest : public QObject
             const CoastPoint pixel = view.ToPixel(point);
             QCOMPARE(pixel.x, std::int32_t(std::lround(std::clamp(x, -4194304.0, 4194304.0))));
             QCOMPARE(pixel.y, std::int32_t(std::lround(std::clamp(y, -4194304.0, 4194304.0))));
+            CoastPoint placed;
+            view.ToPixels(std::span(&point, 1), std::span(&placed, 1));
+            QCOMPARE(placed, pixel);
         }
     }
 
