@@ -20,8 +20,15 @@ bool HubFits(std::span<const std::pair<CoastPoint, CoastPoint>> segments, const 
         return false;
     const double reach2 = double(radius) * radius;
     return std::none_of(segments.begin(), segments.end(), [&](const auto &segment) {
-        return SquaredDistanceToSegment(centre.x, centre.y, segment.first, segment.second) <=
-               reach2;
+        const auto &[from, to] = segment;
+        // A line wholly more than the radius off across or down is no nearer than that: most of
+        // a long coast is passed over on its ends alone.
+        if (std::min(from.x, to.x) - centre.x > radius ||
+            centre.x - std::max(from.x, to.x) > radius ||
+            std::min(from.y, to.y) - centre.y > radius ||
+            centre.y - std::max(from.y, to.y) > radius)
+            return false;
+        return SquaredDistanceToSegment(centre.x, centre.y, from, to) <= reach2;
     });
 }
 

@@ -56,6 +56,7 @@ void PlaceSegments(ChartLayout &chart)
                         ? CoastBox(chart.area)
                         : PixelBox{-Everywhere, -Everywhere, Everywhere, Everywhere};
     chart.inView.clear();
+    chart.inView.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         if (Reaches(chart.from[i], chart.to[i], chart.drawBox))
             chart.inView.push_back(static_cast<std::uint32_t>(i));

@@ -176,6 +176,10 @@ void FillLand(TCanvas &canvas, const ChartLayout &chart)
     std::vector<TCanvasPoint> points;
     std::vector<TCanvasPolygon> polygons;
     polygons.reserve(rings.size());
+    std::size_t corners = 0;
+    for (const LandRing &ring : rings)
+        corners += ring.points.size();
+    points.reserve(corners);
     for (const LandRing &ring : rings) {
         // The ring's points are its segments' first ends, already placed.
         for (std::size_t k = 0; k < ring.points.size(); ++k) {

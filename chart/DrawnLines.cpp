@@ -141,6 +141,9 @@ DrawnLines GatherLines(std::span<const CoastPoint> from, std::span<const CoastPo
     // Each segment taken and its line, laid out line after line once all are known.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> taken; // line, segment
     std::vector<std::uint32_t> count;
+    drawn.lines.reserve(inView.size());
+    taken.reserve(inView.size());
+    count.reserve(inView.size());
     for (const std::uint32_t i : inView) {
         CoastPoint a = from[i];
         CoastPoint b = to[i];
