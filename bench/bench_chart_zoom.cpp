@@ -6,6 +6,8 @@
 //   in to a few tens of metres a pixel;
 // - a drag: one move of the pointer while it goes on (the drawing moved under it), and the
 //   release that draws the chart again through the new view;
+// - beside them, as a floor measured in the same run, the window's frame painted again as it
+//   stands: the ratios against it change less with the machine's load than the times do;
 // - a direction event to a direction not shown yet: a key press and release on the direction
 //   slider, once the shelter for every slider direction has been worked out ahead.
 //
@@ -130,21 +132,38 @@ bool MeasureDirections(const char *where, bool fromTheEnd, Qt::Key key, int even
     return true;
 }
 
+// The floor: the window's frame painted again as it stands, the least any event that changes it
+// costs on this machine at this moment.
+bool PaintAgain(std::vector<double> &milliseconds)
+{
+    const auto start = Clock::now();
+    Surface()->repaint();
+    if (!Settle(SettleLimitMs))
+        return false;
+    milliseconds.push_back(MillisecondsSince(start));
+    return true;
+}
+
 bool Measure(const char *where, int events)
 {
     const QPoint at(600, 450);
-    std::vector<double> wheel, moves, releases;
+    std::vector<double> wheel, moves, releases, floor;
+    // The floor taken between the events, so that both see the machine as it is then.
     for (int i = 0; i < events / 2; ++i)
-        if (!Wheel(at, 1, &wheel) || !Wheel(at, -1, &wheel))
+        if (!Wheel(at, 1, &wheel) || !Wheel(at, -1, &wheel) || !PaintAgain(floor))
             return false;
     for (int i = 0; i < events / 2; ++i)
-        if (!DragThereAndBack(at, moves, releases))
+        if (!DragThereAndBack(at, moves, releases) || !PaintAgain(floor))
             return false;
     std::printf("%s: %.1f m a pixel, %zu of the coast's lines drawn\n", where,
                 ShownChart->view.metresPerPixel, ShownChart->drawn.lines.size());
     ReportMedian("  wheel notch", wheel, GoalMilliseconds);
     ReportMedian("  drag, a move", moves, GoalMilliseconds);
     ReportMedian("  drag, the release", releases, GoalMilliseconds);
+    const double least = Median(floor);
+    std::printf("  the frame painted again (floor) %8.3f ms: a wheel notch %.1f x, a release %.1f "
+                "x that\n",
+                least, Median(wheel) / least, Median(releases) / least);
     return true;
 }
 
