@@ -50,9 +50,13 @@ kill_display_under_program() {
             "signal $((exit_code - 128)))"
     fi
     checks=$((checks + 1))
-    local lines
-    lines=$(grep -c . "$log" || true)
-    if [ "$lines" -ne 1 ] || ! grep -q "^$BROKEN_LINE" "$log"; then
+    # Where libX11's side of Qt's connection notices the broken connection too, its default
+    # handler adds its own report of the same end ("XIO:  fatal IO error ..." and an "after N
+    # requests" line) and ends the process with status 1: that is Xlib's, not the program's.
+    local lines said
+    said=$(grep -v -e '^XIO: ' -e '^ *after [0-9]* requests' "$log" | grep . || true)
+    lines=$(grep -c . <<<"$said" || true)
+    if [ "$lines" -ne 1 ] || ! grep -q "^$BROKEN_LINE" <<<"$said"; then
         check_failed "$case: expected Qt's one line \"$BROKEN_LINE ...\" on stderr, seen:" \
             "$(head -c 600 "$log")"
     fi
