@@ -3,9 +3,9 @@
 #include "BenchWindow.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
-#include "CoastInWindow.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
+#include "MapSide.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -65,11 +65,11 @@ bool ShowWindowWithCoast(TForm1 &form, const std::string &coast, bool shelterAhe
         std::fprintf(stderr, "%s: the window did not come up\n", bench);
         return false;
     }
-    PrepareShelterAhead(shelterAhead);
+    form.Map->Worked().PrepareShelterAhead(shelterAhead);
     CoastOptions options;
     options.read.path = coast;
     std::string error;
-    if (!form.OpenCoast(options, error) || !Settle(SettleLimitMs)) {
+    if (!form.Map->OpenCoast(options, error) || !Settle(SettleLimitMs)) {
         std::fprintf(stderr, "%s: %s\n", bench, error.c_str());
         return false;
     }

@@ -15,9 +15,9 @@
 #include "BenchWindow.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
-#include "CoastInWindow.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
+#include "MapSide.h"
 #include "NorwayWindow.h"
 #include "Unit1.h"
 
@@ -112,7 +112,7 @@ bool TurnOntoNewDirections(Qt::Key key, int events, std::vector<double> &millise
 bool MeasureDirections(const char *where, bool fromTheEnd, Qt::Key key, int events)
 {
     const auto prepared = [] {
-        if (ShelterPreparedAhead())
+        if (Form1->Map->Worked().ShelterPreparedAhead())
             return true;
         QThread::msleep(20);
         return false;

@@ -11,9 +11,9 @@
 // `bench_coast_open [--rounds R]`: R openings and R tables, medians printed with the goals.
 #include "BenchWindow.h"
 #include "ChildProcess.h"
-#include "CoastInWindow.h"
 #include "FormWindow.h"
 #include "GshhgCut.h"
+#include "MapSide.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -56,8 +56,9 @@ int OpenOnly(const char *path)
     CoastOptions options;
     options.read.path = path;
     const auto opening = Clock::now();
-    form.StartOpeningCoast(options);
-    if (!Settle(SettleLimitMs, [&] { return !form.OpeningCoast(); }) || WindowCoast() == nullptr)
+    form.Map->StartOpeningCoast(options);
+    if (!Settle(SettleLimitMs, [&] { return !form.Map->OpeningCoast(); }) ||
+        Form1->Map->Coast() == nullptr)
         return 1;
     const double opened = MillisecondsSince(opening);
     const double peak = OwnPeakKilobytes();

@@ -13,9 +13,9 @@
 // swept from one end of the slider to the other and back. Run under callgrind
 // (bench/callgrind-events) it counts only the measured events, one dump per kind of event.
 #include "BenchWindow.h"
-#include "CoastInWindow.h"
 #include "FormWindow.h"
 #include "GshhgCut.h"
+#include "MapSide.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -124,7 +124,7 @@ bool Open(const std::string &path)
     CoastOptions options;
     options.read.path = path;
     std::string error;
-    if (!Form1->OpenCoast(options, error)) {
+    if (!Form1->Map->OpenCoast(options, error)) {
         std::fprintf(stderr, "bench_coast_window: %s\n", error.c_str());
         return false;
     }

@@ -12,10 +12,10 @@
 #include "ChartLayout.h"
 #include "CoastChart.h"
 #include "CoastExposure.h"
-#include "CoastInWindow.h"
 #include "FormSurface.h"
 #include "FormWindow.h"
 #include "MadeUpYear.h"
+#include "MapSide.h"
 #include "NorwayWindow.h"
 #include "Unit1.h"
 
@@ -46,7 +46,7 @@ bool Switches(const char *where, int events)
             const bool exposure = times == &toExposure;
             const auto start = Clock::now();
             QTest::keyClick(Form1->Surface(), Qt::Key_E, Qt::ControlModifier);
-            if (!Settle(SettleLimitMs) || ExposureViewShown() != exposure)
+            if (!Settle(SettleLimitMs) || Form1->Map->ExposureShown() != exposure)
                 return false;
             times->push_back(MillisecondsSince(start));
         }
@@ -102,9 +102,9 @@ int main(int argc, char *argv[])
         const double floor = MillisecondsSince(start);
 
         start = Clock::now();
-        form.StartOpeningClimate(climatePath);
-        if (!Settle(SettleLimitMs, [] { return WindowClimateShown() != nullptr; }) ||
-            !ExposureViewShown()) {
+        form.Map->StartOpeningClimate(climatePath);
+        if (!Settle(SettleLimitMs, [] { return Form1->Map->Climate() != nullptr; }) ||
+            !Form1->Map->ExposureShown()) {
             std::fprintf(stderr, "bench_exposure_view: the climate did not open\n");
             return 1;
         }
@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
         std::printf("opening the climate file:  %8.0f ms to the exposure view; the exposure "
                     "alone %8.0f ms: %.2f x\n",
                     opening, floor, opening / floor);
-        if (alone.records != WindowClimateShown()->exposure.records)
+        if (alone.records != Form1->Map->Climate()->exposure.records)
             status = 1;
 
         if (!Switches("whole coast", events))

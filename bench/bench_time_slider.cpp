@@ -10,9 +10,9 @@
 //
 // `bench_time_slider [--events N]`: N steps.
 #include "BenchWindow.h"
-#include "CoastInWindow.h"
 #include "FormWindow.h"
 #include "MadeUpYear.h"
+#include "MapSide.h"
 #include "NorwayWindow.h"
 #include "Unit1.h"
 
@@ -62,19 +62,19 @@ int main(int argc, char *argv[])
             return 1;
         std::string error;
         auto start = Clock::now();
-        if (!form.OpenClimate(climate, DefaultExposureAbove, error)) {
+        if (!form.Map->OpenClimate(climate, DefaultExposureAbove, error)) {
             std::fprintf(stderr, "bench_time_slider: %s\n", error.c_str());
             return 1;
         }
         std::printf("opening the year's climate (its exposure):   %9.0f ms\n",
                     MillisecondsSince(start));
         start = Clock::now();
-        if (!Settle(SettleLimitMs, [] { return ShelterPreparedAhead(); }))
+        if (!Settle(SettleLimitMs, [] { return Form1->Map->Worked().ShelterPreparedAhead(); }))
             return 1;
         std::printf("shelter of its directions worked out ahead:  %9.0f ms\n",
                     MillisecondsSince(start));
 
-        QWidget *slider = form.TrackBarTime->Widget();
+        QWidget *slider = form.Map->Time().TrackBarTime->Widget();
         slider->setFocus(Qt::OtherFocusReason);
         // The first step leaves the exposure view for the swell view: drawn whole, not counted.
         QTest::keyClick(slider, Qt::Key_Right);

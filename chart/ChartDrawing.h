@@ -1,6 +1,7 @@
 #pragma once
 #include "ChartLayout.h"
 #include "CoastChart.h"
+#include "TFont.h"
 
 class TCanvas;
 
@@ -33,9 +34,16 @@ int SegmentNear(const ChartLayout &chart, int x, int y, double reach);
 // the highest, and how many share that line.
 SegmentsUnder HighestSegmentNear(const ChartLayout &chart, int x, int y, double reach);
 
+// Rubs out the arrow drawn last and draws the arrow for SwellAngle at the chart's hub, or its disc
+// where the hub has no place clear of the coast; remembers the angle.
+void DrawArrowLayer(TCanvas &canvas, const ChartLayout &chart);
+
 // The arrow on its disc where the view leaves it no place clear of the coast: the disc over
 // whatever is under it, then the arrow at the model's swell angle.
 void DrawCompassDisc(TCanvas &canvas, const ChartLayout &chart);
+
+// The face of the chart's own text: the scale bar's label and the exposure view's key.
+extern const TFont ChartTextFont;
 
 // The scale bar from its left end, its label on its right; and the last column the label covers.
 void DrawScaleBar(TCanvas &canvas, const ScaleBar &bar, const CoastPoint &left);

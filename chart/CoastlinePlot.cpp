@@ -18,8 +18,6 @@ constexpr int MarkerSpacing = 4;
 // coast seen from afar is not lost in a tangle of them; every segment of the built-in coast is.
 constexpr int CarriesDetail = MarkerSpacing;
 constexpr int ScaleBarTick = 3;
-const TFont ScaleBarFont = {
-    .Name = "MS Sans Serif", .PixelHeight = 11, .Bold = false, .Color = clWhite};
 
 LocalXY Sum(const LocalXY &a, const LocalXY &b)
 {
@@ -193,6 +191,9 @@ void FillLand(TCanvas &canvas, const ChartLayout &chart)
 
 } // namespace
 
+const TFont ChartTextFont = {
+    .Name = "MS Sans Serif", .PixelHeight = 11, .Bold = false, .Color = clWhite};
+
 void DrawScaleBar(TCanvas &canvas, const ScaleBar &bar, const CoastPoint &left)
 {
     const int right = left.x + bar.pixels;
@@ -204,14 +205,14 @@ void DrawScaleBar(TCanvas &canvas, const ScaleBar &bar, const CoastPoint &left)
         canvas.MoveTo(x, left.y - ScaleBarTick);
         canvas.LineTo(x, left.y + ScaleBarTick);
     }
-    canvas.Font = ScaleBarFont;
+    canvas.Font = ChartTextFont;
     canvas.Brush.Color = clNavy;
     canvas.TextOut(right + 2 * ScaleBarTick, left.y - canvas.TextHeight(bar.label) / 2, bar.label);
 }
 
 int ScaleBarRight(TCanvas &canvas, const ScaleBar &bar, const CoastPoint &left)
 {
-    canvas.Font = ScaleBarFont;
+    canvas.Font = ChartTextFont;
     return left.x + bar.pixels + 2 * ScaleBarTick + canvas.TextWidth(bar.label);
 }
 

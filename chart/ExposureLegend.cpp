@@ -13,12 +13,9 @@ constexpr int Gap = 4;
 // A bar shorter than this tells too little to be worth its place.
 constexpr int ShortestBar = 16;
 
-const TFont LegendFont = {
-    .Name = "MS Sans Serif", .PixelHeight = 11, .Bold = false, .Color = clWhite};
-
 int TextWidth(TCanvas &canvas, const std::string &text)
 {
-    canvas.Font = LegendFont;
+    canvas.Font = ChartTextFont;
     return canvas.TextWidth(text);
 }
 
@@ -122,7 +119,7 @@ void DrawExposureStrip(TCanvas &canvas, const ChartLayout &chart, const Exposure
         DrawScaleBar(canvas, *strip.scaleBar, chart.scaleBarAt);
     const TColor brush = canvas.Brush.Color;
     canvas.Brush.Color = clNavy;
-    canvas.Font = LegendFont;
+    canvas.Font = ChartTextFont;
     const PixelBox &box = strip.legend;
     const int textTop = (box.top + box.bottom - canvas.TextHeight(strip.title)) / 2;
     canvas.TextOut(box.left, textTop, strip.title);
@@ -133,7 +130,7 @@ void DrawExposureStrip(TCanvas &canvas, const ChartLayout &chart, const Exposure
         canvas.MoveTo(strip.ramp.x + column, strip.ramp.y);
         canvas.LineTo(strip.ramp.x + column, strip.ramp.y + RampHeight - 1);
     }
-    canvas.Font = LegendFont;
+    canvas.Font = ChartTextFont;
     canvas.TextOut(strip.ramp.x + strip.rampColumns + Gap, textTop, "100%");
     canvas.Brush.Color = brush;
 }

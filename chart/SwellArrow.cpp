@@ -79,24 +79,27 @@ void DrawCompassDisc(TCanvas &canvas, const ChartLayout &chart)
 
 void DrawSwellArrow()
 {
-    if (ShownChart == nullptr)
-        return;
-    TCanvas &canvas = *ChartCanvas;
-    if (ShownChart->hubOnDisc) {
+    if (ShownChart != nullptr)
+        DrawArrowLayer(*ChartCanvas, *ShownChart);
+}
+
+void DrawArrowLayer(TCanvas &canvas, const ChartLayout &chart)
+{
+    if (chart.hubOnDisc) {
         // The disc covers the last arrow: nothing of the map is rubbed out.
-        DrawCompassDisc(canvas, *ShownChart);
+        DrawCompassDisc(canvas, chart);
         PreviousSwellAngle = SwellAngle;
         return;
     }
     // The arrow stands where it touches no coast: on the built-in coast, its usual place.
-    const CoastPoint centre = ShownChart->hub;
+    const CoastPoint centre = chart.hub;
     const double previous = PreviousSwellAngle;
     const double angle = SwellAngle;
 
     // Rub out the last arrow in the background colour, the sea's or the land's where the arrow
     // stands on filled land. The first stroke keeps whatever width the last drawing left, which
     // is never narrower than the 1-pixel line it covers.
-    canvas.Pen.Color = ShownChart->hubOnLand ? LandColour : clNavy;
+    canvas.Pen.Color = chart.hubOnLand ? LandColour : clNavy;
     StrokeTo(canvas, centre, Head(centre, LongStroke, previous));
     canvas.Pen.Width = 3;
     StrokeTo(canvas, centre, Head(centre, ShortStroke, previous));

@@ -5,6 +5,7 @@
 #include "ClientAreaPicture.h"
 #include "Colours.h"
 #include "HeightColour.h"
+#include "LayeredChart.h"
 #include "LocalProjection.h"
 #include "OffscreenGui.h"
 #include "PictureFile.h"
@@ -12,6 +13,7 @@
 #include "TForm.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -90,18 +92,30 @@ bool SaveCoastMap(const LoadedCoast &coast, const CoastMap &map, int width, int 
     std::vector<double> rayShares(map.rays.size());
     std::transform(map.rays.begin(), map.rays.end(), rayShares.begin(),
                    [](const MapRay &ray) { return ray.share; });
-    const ChartedCoast shore = SharesCoast(coast, map.shares);
+    auto shore = std::make_unique<ChartedCoast>(SharesCoast(coast, map.shares));
     const MapPlane plane = ChooseMapPlane(coast);
-    const ChartedCoast rays = RaysCoast(coast, shore, plane, map.rays, rayShares);
-    const PixelBox area{0, 0, width, height};
-    const std::vector<LocalXY> outline = view ? BoxOutline(plane, *view) : Outline(shore, rays);
-    const ChartLayout coastChart = LayOutShowing(shore, outline, area);
-    if (!map.rays.empty())
-        ColourRays(*form.Canvas, LayOutCoast(rays, coastChart.view, area));
-    PlotCoast(*form.Canvas, coastChart);
-    if (map.rays.empty())
-        ColourCoast(*form.Canvas, coastChart);
+    auto rays =
+        std::make_unique<ChartedCoast>(RaysCoast(coast, *shore, plane, map.rays, rayShares));
+    const std::vector<LocalXY> outline = view ? BoxOutline(plane, *view) : Outline(*shore, *rays);
+
+    // The window's chart object, drawing the layers a map has: the rays under the coast, or the
+    // water's edge in the shares' colours over it.
+    LayeredChart chart(*form.Canvas, [](bool) {}); // a new surface has nothing to wipe
+    chart.Show(
+        std::move(shore),
+        [&outline](const ChartedCoast &charted, PixelBox area) {
+            return LayOutShowing(charted, outline, area);
+        },
+        PixelBox{0, 0, width, height});
+    if (map.rays.empty()) {
+        chart.DrawOnly({ChartLayer::Coast, ChartLayer::Colours});
+    } else {
+        chart.DrawOnly({ChartLayer::Rays, ChartLayer::Coast});
+        chart.ShowRays(std::move(rays));
+    }
+    chart.Repaint(ChartChange::Whole);
+    chart.Repaint(ChartChange::Colours);
     if (points)
-        *points = coastChart.points;
+        *points = chart.Layout()->points;
     return SaveClientArea(form, output, 1, error);
 }

@@ -2,7 +2,6 @@
 
 #include "ClientAreaPicture.h"
 #include "ClimateTimes.h"
-#include "CoastInWindow.h"
 #include "DirectionRange.h"
 #include "OffscreenGui.h"
 #include "TApplication.h"
@@ -36,7 +35,7 @@ std::optional<int> PositionFor(int direction)
 // Moves the time slider to the buoy record of that time, the last at or before it.
 WindowPictureResult ShowRecordAt(const ClimateTime &time)
 {
-    const WindowClimate &climate = *WindowClimateShown();
+    const WindowClimate &climate = *Form1->Map->Climate();
     if (climate.byTime.empty())
         return BadCoast("--at: " + climate.path + " has no times; only a buoy record has");
     const std::optional<std::size_t> position =
@@ -46,7 +45,7 @@ WindowPictureResult ShowRecordAt(const ClimateTime &time)
             "--at: " + ClimateTimeText(time) + " comes before the first record, at " +
             ClimateTimeText(
                 climate.climate.records[climate.byTime.front()].time.value_or(ClimateTime{})));
-    Form1->ShowRecordAt(*position);
+    Form1->Map->ShowRecordAt(*position);
     return {};
 }
 
@@ -56,11 +55,11 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
     int direction = options.direction;
     if (options.coast.Loaded()) {
         std::string error;
-        PrepareShelterAhead(false);
-        if (!Form1->OpenCoast(options.coast.options, error))
+        Form1->Map->Worked().PrepareShelterAhead(false);
+        if (!Form1->Map->OpenCoast(options.coast.options, error))
             return BadCoast(error);
         if (options.view.box)
-            Form1->ViewCoast(*options.view.box);
+            Form1->Map->ViewCoast(*options.view.box);
         const TTrackBar &slider = *Form1->TrackBarWindDirection;
         direction = slider.Position;
         if (options.directionGiven) {
@@ -80,17 +79,17 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
     Application->ProcessMessages();
     if (!options.climate.isEmpty()) {
         std::string error;
-        if (!Form1->OpenClimate(QFile::encodeName(options.climate).toStdString(), options.above,
-                                error))
+        if (!Form1->Map->OpenClimate(QFile::encodeName(options.climate).toStdString(),
+                                     options.above, error))
             return BadCoast(error);
-        Form1->ShowExposure(options.exposure);
+        Form1->Map->ShowExposure(options.exposure);
         if (options.at)
             if (const WindowPictureResult shown = ShowRecordAt(*options.at);
                 shown.outcome != WindowPictureResult::Outcome::Saved)
                 return shown;
         Application->ProcessMessages();
     }
-    if (options.pin >= 0 && !Form1->PinBeach(std::size_t(options.pin)))
+    if (options.pin >= 0 && !Form1->Map->PinBeach(std::size_t(options.pin)))
         return BadCoast("--pin: this coast has no segment " + std::to_string(options.pin) +
                         " (the table's segment column gives its numbers)");
     Application->ProcessMessages();

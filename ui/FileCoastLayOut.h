@@ -1,13 +1,11 @@
 #pragma once
 #include "ChartLayout.h"
+#include "LayeredChart.h"
 #include "LoadedCoast.h"
 
 #include <array>
 #include <functional>
 #include <optional>
-
-// How a coast lies in a chart area, whatever its size.
-using CoastLayOut = std::function<ChartLayout(const ChartedCoast &coast, PixelBox chartArea)>;
 
 // How the window lays out a coast read from a file: fitted whole in the chart area, or, given a
 // box of the Earth (west, south, east, north in degrees, as NormaliseBoundingBox gives it),

@@ -2,7 +2,7 @@
 
 #include "ChartLayout.h"
 #include "CoastChart.h"
-#include "CoastInWindow.h"
+#include "CoastRun.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -71,7 +71,7 @@ std::string SegmentHintText(const SegmentFacts &facts)
            SharingText(facts.sharing);
 }
 
-std::string ShoreHint(int x, int y)
+std::string ShoreHint(int x, int y, const CoastRun *run, const WindowClimate *exposure)
 {
     const SegmentsUnder under = SegmentsAt(x, y);
     const int segment = under.segment;
@@ -81,7 +81,6 @@ std::string ShoreHint(int x, int y)
     const ShoreTables tables = coast.tables();
     SegmentFacts facts;
     // A coast read from a file numbers its segments as the file does, as the commands do.
-    const CoastRun *run = WindowCoast();
     facts.segment = run ? int(run->coast.segments[std::size_t(segment)].id) : segment;
     facts.sharing = under.sharing;
     facts.chartPoint = ShownChart->points[segment];
@@ -91,24 +90,24 @@ std::string ShoreHint(int x, int y)
     facts.shoreHeight = tables.shoreHeights[segment];
     if (!tables.sheltered.empty())
         facts.sheltered = tables.sheltered[segment];
-    if (const WindowClimate *climate = WindowClimateShown(); climate && ExposureViewShown()) {
-        facts.exposure = climate->exposure.segments[std::size_t(segment)];
-        facts.above = climate->above;
-        facts.records = climate->exposure.records;
+    if (exposure) {
+        facts.exposure = exposure->exposure.segments[std::size_t(segment)];
+        facts.above = exposure->above;
+        facts.records = exposure->exposure.records;
     }
     return SegmentHintText(facts);
 }
 
-std::string ChartDescription()
+std::string ChartDescription(const WindowClimate *exposure)
 {
     if (ShownChart == nullptr)
         return {};
     const ChartedCoast &coast = *ShownChart->coast;
     const std::string head =
         "Chart of " + coast.name + ", " + std::to_string(coast.size()) + " beach segments; ";
-    if (const WindowClimate *climate = WindowClimateShown(); climate && ExposureViewShown())
+    if (exposure)
         return head + "coloured by the share of the time each beach's shore height is at least " +
-               FloatToStr(climate->above) + " m, over " +
-               std::to_string(climate->exposure.records) + " records";
+               FloatToStr(exposure->above) + " m, over " +
+               std::to_string(exposure->exposure.records) + " records";
     return head + "largest shore height " + FloatToStr(coast.tables().maxShoreHeight);
 }

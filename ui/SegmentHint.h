@@ -2,7 +2,10 @@
 #include "CoastCoordinates.h"
 #include "CoastModel.h"
 
+#include "ClimateInWindow.h"
 #include "CoastExposure.h"
+
+struct CoastRun;
 
 #include <cstddef>
 #include <optional>
@@ -32,7 +35,10 @@ struct SegmentFacts
 std::string SegmentHintText(const SegmentFacts &facts);
 
 // The hint at a client point of the window: the segment's whose water's edge is there, or empty.
-std::string ShoreHint(int x, int y);
+// A coast read from a file (run) numbers its segments as the file does; the climate whose exposure
+// colours the chart, if it does, gives each segment's.
+std::string ShoreHint(int x, int y, const CoastRun *run, const WindowClimate *exposure);
 
-// The chart as a screen reader tells it: which coast, and the largest shore height.
-std::string ChartDescription();
+// The chart as a screen reader tells it: which coast, and the largest shore height, or what the
+// exposure view colours.
+std::string ChartDescription(const WindowClimate *exposure);

@@ -23,7 +23,6 @@ const FormDescription Form1Layout = {
     .Font = {.Name = "MS Sans Serif", .PixelHeight = 11, .Bold = false, .Color = clWindowText},
     .Icon = ":/icon.bmp",
     .OnShow = "FormShow",
-    .OnResize = "FormResize",
     .Controls = {
         {.Name = "Label1",
          .Kind = ControlKind::Label,

@@ -1,4 +1,3 @@
-#include "CoastInWindow.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "WindowArguments.h"

@@ -11,7 +11,7 @@
 #include "FormSurface.h"
 #include "FormWindow.h"
 #include "SegmentHint.h"
-#include "WindowZoom.h"
+#include "ZoomPanTool.h"
 
 #include <QFile>
 #include <QNativeGestureEvent>
@@ -52,7 +52,8 @@ QImage PlainDrawing(TForm1 &form)
     PlotBeachAngles();
     DrawSwellArrow();
     ColourShoreline();
-    form.DrawPinnedBeach();
+    if (const PinnedDiagram *pinned = form.Map->Pinned())
+        DrawPinnedBeachDiagram(*form.Canvas, *ShownChart, *pinned, SwellDirection);
     return ChartOverNavy(form);
 }
 
@@ -84,13 +85,15 @@ bool SameView(const ChartView &a, const ChartView &b)
            a.metresPerPixel == b.metresPerPixel && a.box == b.box;
 }
 
-std::unique_ptr<TForm1> WindowWith(const char *coast)
+// The shelter for the slider's directions is worked out ahead unless ahead says not to.
+std::unique_ptr<TForm1> WindowWith(const char *coast, bool ahead = true)
 {
     auto form = BuildWindow();
     if (!ShowWindow(*form))
         return nullptr;
+    form->Map->Worked().PrepareShelterAhead(ahead);
     std::string error;
-    if (!form->OpenCoast(ReadWhole(TestCoast(coast)), error))
+    if (!form->Map->OpenCoast(ReadWhole(TestCoast(coast)), error))
         return nullptr;
     return form;
 }
@@ -225,12 +228,7 @@ class ChartZoomWindowTest : public QObject
         const QPoint at(220, 260);
         WindowLook asked{};
         {
-            struct AheadAgain
-            {
-                ~AheadAgain() { PrepareShelterAhead(true); }
-            } aheadAgain;
-            PrepareShelterAhead(false);
-            auto form = WindowWith(coast);
+            auto form = WindowWith(coast, false);
             QVERIFY(form);
             TurnWheel(form->Surface(), at, 2);
             MoveSliderTo(form->TrackBarWindDirection, form->TrackBarWindDirection->Max);
@@ -241,10 +239,10 @@ class ChartZoomWindowTest : public QObject
         TurnWheel(form->Surface(), at, 2);
         // The preparation starts once the first frame is out, from the thumb outward: the far
         // end of the slider comes last.
-        QTRY_VERIFY(WindowCoast()->shelter->KeptDirections() > 1);
+        QTRY_VERIFY(Form1->Map->Coast()->shelter->KeptDirections() > 1);
         MoveSliderTo(form->TrackBarWindDirection, form->TrackBarWindDirection->Max);
-        const bool inViewFirst = !WindowCoastEvaluatedWhole();
-        QTRY_VERIFY_WITH_TIMEOUT(WindowCoastEvaluatedWhole(), 60000);
+        const bool inViewFirst = !Form1->Map->Worked().EvaluatedWhole();
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->Map->Worked().EvaluatedWhole(), 60000);
         QCOMPARE(QString::fromStdString(form->EditBoxMaxAmp->Text),
                  QString::fromStdString(asked.largest));
         QVERIFY(ChartOverNavy(*form) == asked.chart);
@@ -382,7 +380,8 @@ class ChartZoomWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(form->OpenCoast(ReadWhole(file.fileName().toStdString()), error), error.c_str());
+        QVERIFY2(form->Map->OpenCoast(ReadWhole(file.fileName().toStdString()), error),
+                 error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         const ChartLayout &chart = *ShownChart;
         const ShoreTables tables = chart.coast->tables();
@@ -410,7 +409,7 @@ class ChartZoomWindowTest : public QObject
         }
         QVERIFY(found >= 0);
         const CoastPoint pixel = chart.from[found];
-        const QString hint = Utf8(ShoreHint(pixel.x, pixel.y));
+        const QString hint = Utf8(form->HintAt(pixel.x, pixel.y));
         QVERIFY2(hint.startsWith(QStringLiteral("Segment %1\n").arg(found)), qPrintable(hint));
         QVERIFY2(hint.endsWith(QStringLiteral("\nHighest of %1 segments in this pixel").arg(count)),
                  qPrintable(hint));

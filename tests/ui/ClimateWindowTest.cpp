@@ -9,7 +9,7 @@
 #include "FormWindow.h"
 #include "HeightColour.h"
 #include "NumberAsker.h"
-#include "PinnedBeach.h"
+#include "PinnedBeachDiagram.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -93,9 +93,9 @@ class ClimateWindowTest : public QObject
         const auto form = ShownWithCoast(coast, 3);
         QVERIFY(form);
         std::string error;
-        QVERIFY2(form->OpenClimate(path, above, error), error.c_str());
-        QVERIFY(ExposureViewShown());
-        const WindowClimate *shown = WindowClimateShown();
+        QVERIFY2(form->Map->OpenClimate(path, above, error), error.c_str());
+        QVERIFY(Form1->Map->ExposureShown());
+        const WindowClimate *shown = Form1->Map->Climate();
         QVERIFY(shown != nullptr);
         QCOMPARE(shown->exposure.segments.size(), apart.segments.size());
         for (std::size_t i = 0; i < apart.segments.size(); ++i)
@@ -152,7 +152,7 @@ class ClimateWindowTest : public QObject
         }
         const QImage swellView = ChartOverNavy(*form);
         std::string error;
-        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
+        QVERIFY2(form->Map->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
         const ExposureStrip strip = LayOutExposureStrip(*ShownChart, *form->Canvas, "0.3");
         const PixelBox &area = ShownChart->area;
         QCOMPARE(strip.title, fullTitle ? "Time \u2265 0.3 m" : "\u2265 0.3 m");
@@ -160,7 +160,7 @@ class ClimateWindowTest : public QObject
         QVERIFY(strip.legend.top >= CoastBox(area).bottom);
         QVERIFY(strip.legend.right <= area.right - ChartMargin);
         // A pinned beach's diagram stands clear of the strip.
-        QVERIFY(form->PinBeach(40));
+        QVERIFY(form->Map->PinBeach(40));
         // The bar, drawn where the layout starts it, ends before the key starts.
         QVERIFY(strip.scaleBar);
         const CoastPoint bar = ShownChart->scaleBarAt;
@@ -173,8 +173,8 @@ class ClimateWindowTest : public QObject
                 AsQColor(RatioColour(1.0, RampShare(strip, column))));
         QCOMPARE(RampShare(strip, strip.rampColumns - 1), 1.0);
 
-        form->UnpinBeach();
-        QVERIFY(form->ShowExposure(false));
+        form->Map->UnpinBeach();
+        QVERIFY(form->Map->ShowExposure(false));
         QCOMPARE(ChartOverNavy(*form), swellView);
     }
 
@@ -186,21 +186,21 @@ class ClimateWindowTest : public QObject
         QVERIFY(form);
         const WindowLook before = WindowLook::Of(*form);
         std::string error;
-        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
+        QVERIFY2(form->Map->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
         const QImage exposure = ChartOverNavy(*form);
         QVERIFY(exposure != before.chart);
 
         QTest::keyClick(form->Surface(), Qt::Key_E, Qt::ControlModifier);
-        QVERIFY(!ExposureViewShown());
+        QVERIFY(!Form1->Map->ExposureShown());
         CompareLooks(WindowLook::Of(*form), before);
         if (QTest::currentTestFailed())
             return;
         QTest::keyClick(form->Surface(), Qt::Key_E, Qt::ControlModifier);
-        QVERIFY(ExposureViewShown());
+        QVERIFY(Form1->Map->ExposureShown());
         QCOMPARE(ChartOverNavy(*form), exposure);
         // The sliders move the swell in the exposure view; the beaches keep their shares.
         MoveSliderTo(form->TrackBarWaveHeight, 8);
-        QVERIFY(ExposureViewShown());
+        QVERIFY(Form1->Map->ExposureShown());
         QCOMPARE(ChartOverNavy(*form), exposure);
     }
 
@@ -250,14 +250,14 @@ class ClimateWindowTest : public QObject
         QVERIFY(without.texts[1].startsWith("Exposure view") && !without.enabled[1]);
 
         std::string error;
-        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
+        QVERIFY2(form->Map->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
         const QImage exposure = ChartOverNavy(*form);
         const Seen with = openMenu("Swell view");
         QCOMPARE(with.enabled, (QList<bool>{true, true, true, true, true}));
         QCOMPARE(with.checked.mid(0, 2), (QList<bool>{false, true}));
-        QVERIFY(!ExposureViewShown());
+        QVERIFY(!Form1->Map->ExposureShown());
         openMenu("Exposure view");
-        QVERIFY(ExposureViewShown());
+        QVERIFY(Form1->Map->ExposureShown());
         QCOMPARE(ChartOverNavy(*form), exposure);
     }
 
@@ -269,27 +269,28 @@ class ClimateWindowTest : public QObject
         const auto form = ShownWithCoast(coast, 3);
         QVERIFY(form);
         std::string error;
-        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.5, error), error.c_str());
-        const WindowClimate *before = WindowClimateShown();
+        QVERIFY2(form->Map->OpenClimate(TestClimate("table.csv"), 0.5, error), error.c_str());
+        const WindowClimate *before = Form1->Map->Climate();
         std::optional<double> answer;
         double asked = -1;
         SetNumberAsker([&](const NumberQuestion &question) {
             asked = question.value;
             return answer;
         });
-        form->AskForExposureThreshold();
+        form->Map->AskForExposureThreshold();
         QCOMPARE(asked, 0.5);
-        QVERIFY(WindowClimateShown() == before && !form->OpeningClimate());
+        QVERIFY(Form1->Map->Climate() == before && !form->Map->OpeningClimate());
 
         answer = 1.5;
-        form->AskForExposureThreshold();
-        QTRY_VERIFY_WITH_TIMEOUT(WindowClimateShown() != before && !form->OpeningClimate(), 60000);
+        form->Map->AskForExposureThreshold();
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->Map->Climate() != before && !form->Map->OpeningClimate(),
+                                 60000);
         SetNumberAsker({});
-        QCOMPARE(WindowClimateShown()->above, 1.5);
+        QCOMPARE(Form1->Map->Climate()->above, 1.5);
         const CoastExposure apart = ExposureApart(coast, TestClimate("table.csv"), 1.5);
-        QCOMPARE(WindowClimateShown()->exposure.segments.size(), apart.segments.size());
+        QCOMPARE(Form1->Map->Climate()->exposure.segments.size(), apart.segments.size());
         for (std::size_t i = 0; i < apart.segments.size(); ++i)
-            QCOMPARE(WindowClimateShown()->exposure.segments[i].shareAbove,
+            QCOMPARE(Form1->Map->Climate()->exposure.segments[i].shareAbove,
                      apart.segments[i].shareAbove);
     }
 
@@ -328,16 +329,16 @@ class ClimateWindowTest : public QObject
         QVERIFY(form);
         // A climate open already stays too.
         std::string error;
-        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
+        QVERIFY2(form->Map->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
         const WindowLook before = WindowLook::Of(*form);
-        const WindowClimate *climate = WindowClimateShown();
+        const WindowClimate *climate = Form1->Map->Climate();
 
-        QVERIFY(!form->OpenClimate(path, 0.5, error));
+        QVERIFY(!form->Map->OpenClimate(path, 0.5, error));
         QVERIFY2(Utf8(error).contains(says) && error.find('\n') == std::string::npos,
                  error.c_str());
         CompareLooks(WindowLook::Of(*form), before);
-        QVERIFY(WindowClimateShown() == climate);
-        QVERIFY(ExposureViewShown());
+        QVERIFY(Form1->Map->Climate() == climate);
+        QVERIFY(Form1->Map->ExposureShown());
     }
 
     // Without a coast from a file there are no beaches to rate: the built-in coast stays.
@@ -347,9 +348,9 @@ class ClimateWindowTest : public QObject
         QVERIFY(ShowWindow(*form));
         const QImage before = ChartOverNavy(*form);
         std::string error;
-        QVERIFY(!form->OpenClimate(TestClimate("table.csv"), 0.5, error));
+        QVERIFY(!form->Map->OpenClimate(TestClimate("table.csv"), 0.5, error));
         QVERIFY2(error.find("needs a coast read from a file") != std::string::npos, error.c_str());
-        QVERIFY(WindowClimateShown() == nullptr);
+        QVERIFY(Form1->Map->Climate() == nullptr);
         QCOMPARE(ChartOverNavy(*form), before);
     }
 
@@ -360,18 +361,18 @@ class ClimateWindowTest : public QObject
         const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
         QVERIFY(form);
         form->FileDropped(TestClimate("historical-2015.txt"));
-        QVERIFY(form->ProgressShown() || WindowClimateShown() != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(WindowClimateShown() != nullptr, 60000);
+        QVERIFY(form->ProgressShown() || Form1->Map->Climate() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->Map->Climate() != nullptr, 60000);
         QVERIFY(!form->ProgressShown());
-        QVERIFY(ExposureViewShown());
+        QVERIFY(Form1->Map->ExposureShown());
 
         const auto other = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
         QVERIFY(other);
         const WindowLook otherBefore = WindowLook::Of(*other);
-        other->StartOpeningClimate(TestClimate("table.csv"));
-        other->CancelOpeningClimate();
-        QTRY_VERIFY_WITH_TIMEOUT(other->OpeningsEnded(), 60000);
-        QVERIFY(WindowClimateShown() == nullptr);
+        other->Map->StartOpeningClimate(TestClimate("table.csv"));
+        other->Map->CancelOpeningClimate();
+        QTRY_VERIFY_WITH_TIMEOUT(other->Map->OpeningsEnded(), 60000);
+        QVERIFY(Form1->Map->Climate() == nullptr);
         CompareLooks(WindowLook::Of(*other), otherBefore);
     }
 
@@ -382,17 +383,17 @@ class ClimateWindowTest : public QObject
         const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
         QVERIFY(form);
         MoveSliderTo(form->TrackBarWaveHeight, 0);
-        QVERIFY(form->PinBeach(40));
+        QVERIFY(form->Map->PinBeach(40));
         const QImage withoutClimate = ChartOverNavy(*form);
         std::string error;
-        QVERIFY2(form->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
-        QVERIFY(form->ShowExposure(false));
+        QVERIFY2(form->Map->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
+        QVERIFY(form->Map->ShowExposure(false));
 
-        const ClimateRose &rose = WindowClimateShown()->rose;
+        const ClimateRose &rose = Form1->Map->Climate()->rose;
         const auto largest = std::max_element(rose.begin(), rose.end());
         const double direction = double(largest - rose.begin()) * 360.0 / RoseSectors;
-        const CoastPoint centre = PinnedBeach::Centre(ShownChart->area);
-        const int ring = PinnedBeach::Radius - 6;
+        const CoastPoint centre = PinnedDiagramCentre(ShownChart->area);
+        const int ring = PinnedDiagramRadius - 6;
         // Halfway out, just off the sector's middle (the middle itself may carry the fuchsia
         // swell line or the bearing's tick).
         const QColor rosePixel = ChartPixel(*form, Toward(centre, direction + 3, ring / 2.0));

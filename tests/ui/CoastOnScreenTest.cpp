@@ -55,7 +55,7 @@ class CoastOnScreenTest : public QObject
         QVERIFY(ShowWindow(*form));
         const double swell = SwellDirection;
 
-        form->ShowCoast({caption.toStdString(), direction});
+        form->Map->ShowCoast({caption.toStdString(), direction});
 
         QCOMPARE(Utf8(form->Caption), caption);
         TTrackBar &slider = *form->TrackBarWindDirection;
@@ -109,7 +109,7 @@ class CoastOnScreenTest : public QObject
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         const std::string path = TestCoast("lennox-head.geojson");
         std::string error;
-        QVERIFY2(form->OpenCoast(ReadWhole(path), error), error.c_str());
+        QVERIFY2(form->Map->OpenCoast(ReadWhole(path), error), error.c_str());
 
         CoastRun apart;
         QVERIFY(ReadApart(ReadWhole(path), apart));

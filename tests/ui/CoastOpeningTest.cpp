@@ -101,16 +101,16 @@ class CoastOpeningTest : public QObject
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         if (!first.isEmpty()) {
             std::string error;
-            QVERIFY2(form->OpenCoast(ReadWhole(TestCoast(first)), error), error.c_str());
+            QVERIFY2(form->Map->OpenCoast(ReadWhole(TestCoast(first)), error), error.c_str());
         }
         const WindowLook before = WindowLook::Of(*form);
 
         QVERIFY(DropFile(*form, TestCoast("lennox-head.geojson"), at));
         QTRY_COMPARE(Utf8(form->Caption), CaptionFor("lennox-head.geojson"));
         QVERIFY(boxes.empty());
-        QVERIFY(WindowCoast() != nullptr);
-        QVERIFY(WindowCoast() != before.coast);
-        QCOMPARE(WindowCoast()->coast.name, std::string("lennox-head.geojson"));
+        QVERIFY(Form1->Map->Coast() != nullptr);
+        QVERIFY(Form1->Map->Coast() != before.coast);
+        QCOMPARE(Form1->Map->Coast()->coast.name, std::string("lennox-head.geojson"));
         // Turned to the east, the way the beach faces, and drawn.
         const TTrackBar &slider = *form->TrackBarWindDirection;
         QVERIFY2(slider.Min + 60 > 45 && slider.Min + 60 < 135,
@@ -132,7 +132,8 @@ class CoastOpeningTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("jeffreys-bay.kml")), error), error.c_str());
+        QVERIFY2(form->Map->OpenCoast(ReadWhole(TestCoast("jeffreys-bay.kml")), error),
+                 error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         const WindowLook before = WindowLook::Of(*form);
 
@@ -175,10 +176,10 @@ class CoastOpeningTest : public QObject
         QTRY_COMPARE(Utf8(form->Caption), CaptionFor(file));
         QCOMPARE(asked.size(), std::size_t(1));
         QVERIFY(boxes.empty());
-        QVERIFY(WindowCoast() != nullptr);
+        QVERIFY(Form1->Map->Coast() != nullptr);
         CoastRun apart;
         QVERIFY(ReadApart(ReadWhole(TestCoast(file)), apart));
-        QCOMPARE(WindowCoast()->coast.size(), apart.coast.size());
+        QCOMPARE(Form1->Map->Coast()->coast.size(), apart.coast.size());
 
         // The dialog offers the kinds of file the test coasts are.
         QStringList patterns;
@@ -205,7 +206,7 @@ class CoastOpeningTest : public QObject
         MoveSliderTo(form->TrackBarWindDirection, form->TrackBarWindDirection->Min + 30);
         if (!shown.isEmpty()) {
             std::string error;
-            QVERIFY2(form->OpenCoast(ReadWhole(TestCoast(shown)), error), error.c_str());
+            QVERIFY2(form->Map->OpenCoast(ReadWhole(TestCoast(shown)), error), error.c_str());
         }
         const WindowLook before = WindowLook::Of(*form);
         AnswerChooserWith(std::nullopt);
@@ -235,7 +236,7 @@ class CoastOpeningTest : public QObject
         QVERIFY(DropFile(*form, TestCoast("half-moon-bay.geojson"), QPoint(150, 200)));
         QTRY_COMPARE(Utf8(form->Caption), CaptionFor("half-moon-bay.geojson"));
         QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_End);
-        const std::vector<double> &sheltered = WindowCoast()->coast.sheltered;
+        const std::vector<double> &sheltered = Form1->Map->Coast()->coast.sheltered;
         QVERIFY(std::all_of(sheltered.begin(), sheltered.end(),
                             [](double share) { return share == 0; }));
         // Read with shelter, the point keeps some of that swell off the bay.

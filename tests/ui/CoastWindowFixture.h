@@ -1,5 +1,5 @@
 #pragma once
-#include "CoastInWindow.h"
+#include "MapSide.h"
 #include "WindowFixture.h"
 
 #include <QString>
@@ -35,7 +35,7 @@ inline std::unique_ptr<TForm1> ShownWithCoast(const std::string &coast, int heig
 {
     auto form = BuildWindow();
     std::string error;
-    if (!ShowWindow(*form) || !form->OpenCoast(ReadWhole(coast), error))
+    if (!ShowWindow(*form) || !form->Map->OpenCoast(ReadWhole(coast), error))
         return nullptr;
     MoveSliderTo(form->TrackBarWaveHeight, height);
     return form;
@@ -83,7 +83,7 @@ struct WindowLook
                 form.EditBoxWaveHeight->Text,
                 form.EditBoxMaxAmp->Text,
                 ChartOverNavy(form),
-                WindowCoast()};
+                Form1->Map->Coast()};
     }
 };
 

@@ -1,10 +1,10 @@
 #include "../support/PointToLine.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
-#include "CoastInWindow.h"
 #include "CoastWindowFixture.h"
 #include "DirectionRange.h"
 #include "FormSurface.h"
+#include "MapSide.h"
 #include "NumberText.h"
 #include "TApplication.h"
 #include "WindowArguments.h"
@@ -132,7 +132,7 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast(file)), error), error.c_str());
+        QVERIFY2(form->Map->OpenCoast(ReadWhole(TestCoast(file)), error), error.c_str());
         QCOMPARE(Utf8(form->Caption), Utf8("TORVALE \u2014 ") + file);
 
         CoastRun apart;
@@ -188,7 +188,8 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("cromer.geojson")), error), error.c_str());
+        QVERIFY2(form->Map->OpenCoast(ReadWhole(TestCoast("cromer.geojson")), error),
+                 error.c_str());
         TTrackBar &slider = *form->TrackBarWindDirection;
         QVERIFY(slider.Min < 0 && slider.Position > 0);
 
@@ -226,9 +227,11 @@ class CoastWindowTest : public QObject
             auto form = BuildWindow();
             QVERIFY(ShowWindow(*form));
             std::string error;
-            QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("cromer.geojson")), error), error.c_str());
+            QVERIFY2(form->Map->OpenCoast(ReadWhole(TestCoast("cromer.geojson")), error),
+                     error.c_str());
         }
-        QVERIFY(WindowCoast() == nullptr);
+        // The closed window's coast and chart go with it.
+        QVERIFY(Form1 == nullptr);
         QVERIFY(ShownChart == nullptr);
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
@@ -258,7 +261,7 @@ class CoastWindowTest : public QObject
         QVERIFY(ShowWindow(*form));
         const CoastOptions options = ReadWhole(TestCoast("half-moon-bay.geojson"));
         std::string error;
-        QVERIFY2(form->OpenCoast(options, error), error.c_str());
+        QVERIFY2(form->Map->OpenCoast(options, error), error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_End);
 
@@ -319,7 +322,7 @@ class CoastWindowTest : public QObject
         QVERIFY(ShowWindow(*form));
         const CoastOptions options = ReadWhole(TestCoast("jeffreys-bay.kml"));
         std::string error;
-        QVERIFY2(form->OpenCoast(options, error), error.c_str());
+        QVERIFY2(form->Map->OpenCoast(options, error), error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         CoastRun apart;
         QVERIFY(ReadApart(options, apart));
@@ -363,18 +366,18 @@ class CoastWindowTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("lennox-head.geojson")), error),
+        QVERIFY2(form->Map->OpenCoast(ReadWhole(TestCoast("lennox-head.geojson")), error),
                  error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_Right);
         // A direction the shelter worked out ahead has not reached yet is finished off the
         // interface thread: the window is as it stays once that is done.
-        QTRY_VERIFY(WindowCoastEvaluatedWhole());
+        QTRY_VERIFY(Form1->Map->Worked().EvaluatedWhole());
         QApplication::processEvents();
         const WindowLook before = WindowLook::Of(*form);
         QVERIFY(before.coast != nullptr);
 
-        form->OpenDroppedCoast(path);
+        form->Map->OpenDroppedCoast(path);
         QTRY_COMPARE(boxes.size(), std::size_t(1));
         QVERIFY2(boxes[0] == words || boxes[0] == words + '.',
                  qPrintable(boxes[0] + " | " + words));
@@ -413,9 +416,9 @@ class CoastWindowTest : public QObject
         QVERIFY(!CoastToOpenAtStart);
         QTRY_COMPARE(Utf8(form->Caption), Utf8("TORVALE \u2014 half-moon-bay.geojson"));
         QVERIFY(boxes.empty());
-        QVERIFY(WindowCoast() != nullptr);
+        QVERIFY(Form1->Map->Coast() != nullptr);
         QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_End);
-        const std::vector<double> &sheltered = WindowCoast()->coast.sheltered;
+        const std::vector<double> &sheltered = Form1->Map->Coast()->coast.sheltered;
         const auto covered = std::count_if(sheltered.begin(), sheltered.end(),
                                            [](double share) { return share > 0; });
         QVERIFY2((covered > 0) == shelter, qPrintable(QString::number(covered)));

@@ -1,3 +1,4 @@
+#include "CoastChart.h"
 #include "CoastModel.h"
 #include "CoastWindowFixture.h"
 #include "FormWindow.h"
@@ -35,14 +36,14 @@ class OpeningInBackgroundTest : public QObject
         auto form = BuildWindow();
         form->Show();
         // No turn of the event loop yet: the opening cannot have ended.
-        QVERIFY(form->OpeningCoast());
-        QVERIFY(WindowCoast() == nullptr);
+        QVERIFY(form->Map->OpeningCoast());
+        QVERIFY(Form1->Map->Coast() == nullptr);
         QCOMPARE(Utf8(form->Caption), QString("TORVALE"));
 
         QTRY_COMPARE(Utf8(form->Caption), CaptionFor("half-moon-bay.geojson"));
         QVERIFY(!form->ProgressShown());
-        QVERIFY(!form->OpeningCoast());
-        QVERIFY(WindowCoast() != nullptr);
+        QVERIFY(!form->Map->OpeningCoast());
+        QVERIFY(Form1->Map->Coast() != nullptr);
         QVERIFY(std::string(form->EditBoxMaxAmp->Text) != "");
         QVERIFY(boxes.empty());
     }
@@ -68,11 +69,11 @@ class OpeningInBackgroundTest : public QObject
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         if (!shown.isEmpty()) {
             std::string error;
-            QVERIFY2(form->OpenCoast(ReadWhole(TestCoast(shown)), error), error.c_str());
+            QVERIFY2(form->Map->OpenCoast(ReadWhole(TestCoast(shown)), error), error.c_str());
         }
         const WindowLook before = WindowLook::Of(*form);
 
-        form->StartOpeningCoast(ReadWhole(TestCoast("monterey-bay.geojson")));
+        form->Map->StartOpeningCoast(ReadWhole(TestCoast("monterey-bay.geojson")));
         QVERIFY(form->ProgressShown());
         if (byEscape) {
             QTest::keyClick(form->TrackBarWindDirection->Widget(), Qt::Key_Escape);
@@ -81,10 +82,10 @@ class OpeningInBackgroundTest : public QObject
             QVERIFY(panel);
             QTest::mouseClick(panel->findChild<QPushButton *>(), Qt::LeftButton);
         }
-        QVERIFY(!form->OpeningCoast());
+        QVERIFY(!form->Map->OpeningCoast());
         QVERIFY(!form->ProgressShown());
 
-        QTRY_VERIFY(form->OpeningsEnded());
+        QTRY_VERIFY(form->Map->OpeningsEnded());
         QApplication::processEvents();
         CompareLooks(WindowLook::Of(*form), before);
         QVERIFY(!QTest::currentTestFailed());
@@ -100,13 +101,13 @@ class OpeningInBackgroundTest : public QObject
     {
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
-        form->StartOpeningCoast(ReadWhole(TestCoast("monterey-bay.geojson")));
-        form->StartOpeningCoast(ReadWhole(TestCoast("lennox-head.geojson")));
+        form->Map->StartOpeningCoast(ReadWhole(TestCoast("monterey-bay.geojson")));
+        form->Map->StartOpeningCoast(ReadWhole(TestCoast("lennox-head.geojson")));
         QTRY_COMPARE(Utf8(form->Caption), CaptionFor("lennox-head.geojson"));
-        QTRY_VERIFY(form->OpeningsEnded());
+        QTRY_VERIFY(form->Map->OpeningsEnded());
         QApplication::processEvents();
         QCOMPARE(Utf8(form->Caption), CaptionFor("lennox-head.geojson"));
-        QCOMPARE(WindowCoast()->coast.name, std::string("lennox-head.geojson"));
+        QCOMPARE(Form1->Map->Coast()->coast.name, std::string("lennox-head.geojson"));
         QVERIFY(boxes.empty());
     }
 
@@ -116,11 +117,12 @@ class OpeningInBackgroundTest : public QObject
     {
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
-        form->StartOpeningCoast(ReadWhole(TestCoast("monterey-bay.geojson")));
+        form->Map->StartOpeningCoast(ReadWhole(TestCoast("monterey-bay.geojson")));
         form.reset();
         QTest::qWait(50);
         QVERIFY(boxes.empty());
-        QVERIFY(WindowCoast() == nullptr);
+        QVERIFY(Form1 == nullptr);
+        QVERIFY(ShownChart == nullptr);
     }
 };
 

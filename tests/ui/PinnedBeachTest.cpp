@@ -1,9 +1,9 @@
-#include "PinnedBeach.h"
 #include "CoastChart.h"
 #include "CoastModel.h"
 #include "CoastWindowFixture.h"
 #include "FormSurface.h"
 #include "HeightColour.h"
+#include "PinnedBeachDiagram.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -71,10 +71,10 @@ class PinnedBeachTest : public QObject
 
         const auto form = ShownWithCoast(coast, 30);
         QVERIFY(form);
-        QVERIFY(form->PinBeach(std::size_t(segment)));
-        QVERIFY(form->Pinned() != nullptr);
+        QVERIFY(form->Map->PinBeach(std::size_t(segment)));
+        QVERIFY(form->Map->Pinned() != nullptr);
 
-        const BeachWindow &window = form->Pinned()->Window();
+        const BeachWindow &window = form->Map->Pinned()->window;
         const std::set<int> open = OpenDirections(fromCli.at(segment));
         for (int d = 0; d < 360; ++d)
             QVERIFY2(
@@ -84,8 +84,8 @@ class PinnedBeachTest : public QObject
         // Halfway out toward the direction bringing the most, the spoke of that direction or of
         // one beside it, which overlap there; where land hides every direction about one, the
         // ring has its grey ticks.
-        const CoastPoint centre = PinnedBeach::Centre(ShownChart->area);
-        const int ring = PinnedBeach::Radius - 6;
+        const CoastPoint centre = PinnedDiagramCentre(ShownChart->area);
+        const int ring = PinnedDiagramRadius - 6;
         const auto &heights = window.shoreHeights;
         const auto best = std::max_element(heights.begin(), heights.end());
         const int bestDirection = int(best - heights.begin());
@@ -114,22 +114,22 @@ class PinnedBeachTest : public QObject
         const auto form = ShownWithCoast(TestCoast("half-moon-bay.geojson"), 30);
         QVERIFY(form);
         const QImage before = ChartOverNavy(*form);
-        QVERIFY(!form->PinBeach(100000));
+        QVERIFY(!form->Map->PinBeach(100000));
         QCOMPARE(ChartOverNavy(*form), before);
 
-        QVERIFY(form->PinBeach(10));
+        QVERIFY(form->Map->PinBeach(10));
         const QImage pinned = ChartOverNavy(*form);
         QVERIFY(pinned != before);
-        const double atThirty = *std::max_element(form->Pinned()->Window().shoreHeights.begin(),
-                                                  form->Pinned()->Window().shoreHeights.end());
+        const double atThirty = *std::max_element(form->Map->Pinned()->window.shoreHeights.begin(),
+                                                  form->Map->Pinned()->window.shoreHeights.end());
         MoveSliderTo(form->TrackBarWaveHeight, 10);
-        const double atTen = *std::max_element(form->Pinned()->Window().shoreHeights.begin(),
-                                               form->Pinned()->Window().shoreHeights.end());
+        const double atTen = *std::max_element(form->Map->Pinned()->window.shoreHeights.begin(),
+                                               form->Map->Pinned()->window.shoreHeights.end());
         QVERIFY2(atTen < atThirty, qPrintable(QString("%1 %2").arg(atTen).arg(atThirty)));
         MoveSliderTo(form->TrackBarWaveHeight, 30);
 
-        form->UnpinBeach();
-        QVERIFY(form->Pinned() == nullptr);
+        form->Map->UnpinBeach();
+        QVERIFY(form->Map->Pinned() == nullptr);
         QCOMPARE(ChartOverNavy(*form), before);
     }
 
@@ -152,31 +152,31 @@ class PinnedBeachTest : public QObject
         QVERIFY(QString::fromStdString(form->HintAt(at.x(), at.y()))
                     .startsWith(QString("Segment %1\n").arg(clicked)));
         QTest::mouseClick(form->Surface(), Qt::LeftButton, {}, at);
-        QVERIFY(form->Pinned() != nullptr);
-        QCOMPARE(form->Pinned()->Segment(), std::size_t(clicked));
-        const CoastPoint centre = PinnedBeach::Centre(ShownChart->area);
+        QVERIFY(form->Map->Pinned() != nullptr);
+        QCOMPARE(form->Map->Pinned()->segment, std::size_t(clicked));
+        const CoastPoint centre = PinnedDiagramCentre(ShownChart->area);
         // The disc's rim, on the side away from where the beach faces, where nothing else is drawn.
-        const double away = form->Pinned()->Window().bearing + 180;
-        QCOMPARE(ChartPixel(*form, Toward(centre, int(away) % 360, PinnedBeach::Radius - 2)),
+        const double away = form->Map->Pinned()->window.bearing + 180;
+        QCOMPARE(ChartPixel(*form, Toward(centre, int(away) % 360, PinnedDiagramRadius - 2)),
                  QColor(0x00, 0x20, 0x40));
 
         QTest::keyClick(form->Surface(), Qt::Key_Escape);
-        QVERIFY(form->Pinned() == nullptr);
+        QVERIFY(form->Map->Pinned() == nullptr);
         QCOMPARE(ChartOverNavy(*form), before);
 
         QTest::mouseClick(form->Surface(), Qt::LeftButton, {}, at);
-        QVERIFY(form->Pinned() != nullptr);
+        QVERIFY(form->Map->Pinned() != nullptr);
         QPoint water;
         for (int y = ShownChart->area.top + 5; y < ShownChart->area.bottom && water.isNull();
              y += 7)
             for (int x = ShownChart->area.left + 5; x < ShownChart->area.right && water.isNull();
                  x += 7)
                 if (SegmentsAt(x, y).segment < 0 &&
-                    std::abs(x - centre.x) > 2 * PinnedBeach::Radius)
+                    std::abs(x - centre.x) > 2 * PinnedDiagramRadius)
                     water = QPoint(x, y);
         QVERIFY(!water.isNull());
         QTest::mouseClick(form->Surface(), Qt::LeftButton, {}, water);
-        QVERIFY(form->Pinned() == nullptr);
+        QVERIFY(form->Map->Pinned() == nullptr);
     }
 
     // The built-in coast has no beach to pin.
@@ -184,8 +184,8 @@ class PinnedBeachTest : public QObject
     {
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
-        QVERIFY(!form->PinBeach(0));
-        QVERIFY(form->Pinned() == nullptr);
+        QVERIFY(!form->Map->PinBeach(0));
+        QVERIFY(form->Map->Pinned() == nullptr);
     }
 };
 

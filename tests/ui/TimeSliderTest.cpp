@@ -30,16 +30,16 @@ std::unique_ptr<TForm1> ShownWithClimate(const std::string &climate)
 {
     auto form = BuildWindow();
     std::string error;
-    if (!ShowWindow(*form) || !form->OpenCoast(ReadWhole(Coast), error))
+    if (!ShowWindow(*form) || !form->Map->OpenCoast(ReadWhole(Coast), error))
         return nullptr;
-    if (!climate.empty() && !form->OpenClimate(climate, DefaultExposureAbove, error))
+    if (!climate.empty() && !form->Map->OpenClimate(climate, DefaultExposureAbove, error))
         return nullptr;
     return form;
 }
 
 const ClimateRecord &RecordAt(std::size_t position)
 {
-    const WindowClimate &climate = *WindowClimateShown();
+    const WindowClimate &climate = *Form1->Map->Climate();
     return climate.climate.records[climate.byTime[position]];
 }
 
@@ -110,15 +110,15 @@ class TimeSliderTest : public QObject
         const std::string climate = TestClimate("historical-2015.txt");
         auto form = ShownWithClimate(climate);
         QVERIFY(form);
-        QVERIFY(ExposureViewShown());
+        QVERIFY(Form1->Map->ExposureShown());
         // From the other end, so every row moves the slider.
-        MoveSliderTo(form->TrackBarTime, position == 0 ? 2 : 0);
-        MoveSliderTo(form->TrackBarTime, position);
-        QCOMPARE(form->RecordShown(), std::optional<std::size_t>(position));
-        QVERIFY(!ExposureViewShown());
+        MoveSliderTo(form->Map->Time().TrackBarTime, position == 0 ? 2 : 0);
+        MoveSliderTo(form->Map->Time().TrackBarTime, position);
+        QCOMPARE(form->Map->RecordShown(), std::optional<std::size_t>(position));
+        QVERIFY(!Form1->Map->ExposureShown());
 
         const ClimateRecord &record = RecordAt(std::size_t(position));
-        QCOMPARE(Utf8(form->LabelTime->Caption), shown);
+        QCOMPARE(Utf8(form->Map->Time().LabelTime->Caption), shown);
         QCOMPARE(SwellDirection, record.direction);
         QCOMPARE(SwellAngle, SwellArrowAngle(record.direction));
         QCOMPARE(SeaWaveHeight, record.height);
@@ -132,7 +132,7 @@ class TimeSliderTest : public QObject
 
         // A direction the shelter's preparation has not reached shows the segments in view first;
         // the rest of the coast follows.
-        QTRY_VERIFY_WITH_TIMEOUT(WindowCoastEvaluatedWhole(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->Map->Worked().EvaluatedWhole(), 60000);
         const QImage window = ClientArea(*form);
         const QImage rendered = RenderedAt(*form, climate, at);
         QVERIFY(!window.isNull());
@@ -145,11 +145,11 @@ class TimeSliderTest : public QObject
     {
         auto form = ShownWithClimate(TestClimate("historical-2015.txt"));
         QVERIFY(form);
-        MoveSliderTo(form->TrackBarTime, 2);
+        MoveSliderTo(form->Map->Time().TrackBarTime, 2);
         QCOMPARE(SwellDirection, 99.0);
         TTrackBar &direction = *form->TrackBarWindDirection;
         MoveSliderTo(&direction, direction.Min + 10);
-        QVERIFY(!form->RecordShown());
+        QVERIFY(!form->Map->RecordShown());
         QCOMPARE(SwellDirection, double(CompassDegrees(direction.Min + 10)));
     }
 
@@ -167,13 +167,13 @@ class TimeSliderTest : public QObject
         QWidget *widget = form->FindAnyControl(control.toStdString())->Widget();
         widget->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY_WITH_TIMEOUT(widget->hasFocus(), WaitMs);
-        QVERIFY(!form->Playing());
+        QVERIFY(!form->Map->Playing());
         QTest::keyClick(widget, Qt::Key_Space);
-        QVERIFY(form->Playing());
-        QCOMPARE(Utf8(form->ButtonPlay->Caption), QString("Pause"));
+        QVERIFY(form->Map->Playing());
+        QCOMPARE(Utf8(form->Map->Time().ButtonPlay->Caption), QString("Pause"));
         QTest::keyClick(widget, Qt::Key_Space);
-        QVERIFY(!form->Playing());
-        QCOMPARE(Utf8(form->ButtonPlay->Caption), QString("Play"));
+        QVERIFY(!form->Map->Playing());
+        QCOMPARE(Utf8(form->Map->Time().ButtonPlay->Caption), QString("Play"));
     }
 
     // Realtime records kept at 11:40, 12:20 and 12:50 (11:50 has no direction, 12:40 no height):
@@ -198,20 +198,20 @@ class TimeSliderTest : public QObject
         QFETCH(QString, last);
         auto form = ShownWithClimate(TestClimate(file.toUtf8().constData()));
         QVERIFY(form);
-        MoveSliderTo(form->TrackBarTime, from);
+        MoveSliderTo(form->Map->Time().TrackBarTime, from);
         // Every place the slider is put at, in order.
-        QSignalSpy moves(qobject_cast<QAbstractSlider *>(form->TrackBarTime->Widget()),
+        QSignalSpy moves(qobject_cast<QAbstractSlider *>(form->Map->Time().TrackBarTime->Widget()),
                          &QAbstractSlider::valueChanged);
-        form->ButtonPlay->Click();
-        QVERIFY(form->Playing());
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Playing(), WaitMs);
+        form->Map->Time().ButtonPlay->Click();
+        QVERIFY(form->Map->Playing());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Map->Playing(), WaitMs);
         std::vector<int> passed{from};
         for (const QList<QVariant> &move : moves)
             passed.push_back(move.front().toInt());
-        QVERIFY(!form->Playing());
-        QCOMPARE(Utf8(form->LabelTime->Caption), last);
-        QCOMPARE(Utf8(form->ButtonPlay->Caption), QString("Play"));
-        const WindowClimate &climate = *WindowClimateShown();
+        QVERIFY(!form->Map->Playing());
+        QCOMPARE(Utf8(form->Map->Time().LabelTime->Caption), last);
+        QCOMPARE(Utf8(form->Map->Time().ButtonPlay->Caption), QString("Play"));
+        const WindowClimate &climate = *Form1->Map->Climate();
         // Play at the last record starts again at the first.
         if (std::size_t(from) + 1 == climate.byTime.size()) {
             QVERIFY(passed.size() >= 2);
@@ -247,17 +247,18 @@ class TimeSliderTest : public QObject
             QVERIFY(ShowWindow(*form));
         }
         QVERIFY(form);
-        for (const TControl *control : {static_cast<const TControl *>(form->TrackBarTime),
-                                        static_cast<const TControl *>(form->ButtonPlay),
-                                        static_cast<const TControl *>(form->LabelTime)})
+        for (const TControl *control :
+             {static_cast<const TControl *>(form->Map->Time().TrackBarTime),
+              static_cast<const TControl *>(form->Map->Time().ButtonPlay),
+              static_cast<const TControl *>(form->Map->Time().LabelTime)})
             QCOMPARE(bool(control->Visible), shown);
-        QCOMPARE(form->ShowRecordAt(0), shown);
+        QCOMPARE(form->Map->ShowRecordAt(0), shown);
         // A coast opened after it takes the climate, and the time controls, away.
         if (shown) {
             std::string error;
-            QVERIFY(form->OpenCoast(ReadWhole(Coast), error));
-            QVERIFY(!form->TrackBarTime->Visible);
-            QVERIFY(!form->RecordShown());
+            QVERIFY(form->Map->OpenCoast(ReadWhole(Coast), error));
+            QVERIFY(!form->Map->Time().TrackBarTime->Visible);
+            QVERIFY(!form->Map->RecordShown());
         }
     }
 };

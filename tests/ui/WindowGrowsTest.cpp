@@ -68,7 +68,7 @@ class WindowGrowsTest : public QObject
         auto form = BuildWindow();
         QVERIFY(ShowWindow(*form));
         std::string error;
-        QVERIFY2(form->OpenCoast(ReadWhole(TestCoast("half-moon-bay.geojson")), error),
+        QVERIFY2(form->Map->OpenCoast(ReadWhole(TestCoast("half-moon-bay.geojson")), error),
                  error.c_str());
         MoveSliderTo(form->TrackBarWaveHeight, 30);
         QVERIFY(ShownChart != nullptr);
@@ -92,7 +92,7 @@ class WindowGrowsTest : public QObject
 
         const int segment = SegmentStandingAlone(*ShownChart);
         QVERIFY(segment >= 0);
-        const CoastRun &coast = *WindowCoast();
+        const CoastRun &coast = *Form1->Map->Coast();
         const TColor colour =
             RatioColour(coast.coast.maxShoreHeight, coast.coast.shoreHeights[segment]);
         const CoastPoint at = ShownChart->points[segment];
