@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include "ArgumentReader.h"
 
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -66,6 +66,15 @@ std::string Wrapped(std::string_view paragraph)
     return text;
 }
 
+// "a, b, c".
+std::string JoinedNames(const std::vector<std::string> &names)
+{
+    std::string text;
+    for (const std::string &name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 } // namespace
 
 void Append(CliOptions &options, CliOptions more)
@@ -113,46 +122,79 @@ CliResult TableWritten(std::ostream &out)
     return {};
 }
 
-CliOutcome ReadCommandLine(std::string_view command, const CliOptions &options,
-                           const QStringList &arguments, std::string &error)
+CliOutcome ReadCommandLine(const CliOptions &options, const QStringList &arguments,
+                           std::string &error)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // The command's options, then help, each with one dash or two.
+    std::vector<ArgumentOption> table;
     for (const CliOption &option : options)
-        parser.addOption(QCommandLineOption(option.name, QString(), option.valueName));
-    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
-    parser.addOption(help);
+        table.push_back(
+            {.name = option.name.toStdString(), .takesValue = !option.valueName.isEmpty()});
+    const std::size_t help = table.size();
+    table.push_back({.name = "help"});
+    table.push_back({.name = "h"});
+    std::vector<std::string> words;
+    for (const QString &argument : arguments)
+        words.push_back(argument.toStdString());
 
-    // The parser takes the first entry as the program's name.
-    if (!parser.parse(QStringList{QString::fromUtf8(command.data(), qsizetype(command.size()))} +
-                      arguments)) {
-        error = parser.errorText().toStdString();
+    // Read to the end first: a fault in the value's place is the last one, and unknown options
+    // are named all together.
+    std::vector<std::vector<std::string>> values(table.size());
+    std::vector<bool> given(table.size(), false);
+    std::vector<std::string> unknown, plain;
+    std::string fault;
+    for (ArgumentItem &item : ReadArguments(table, words)) {
+        switch (item.kind) {
+        case ArgumentItem::Kind::Option:
+            given[item.option] = true;
+            values[item.option].push_back(std::move(item.value));
+            break;
+        case ArgumentItem::Kind::Plain:
+            plain.push_back(std::move(item.value));
+            break;
+        case ArgumentItem::Kind::Unknown:
+            unknown.push_back(std::move(item.name));
+            break;
+        case ArgumentItem::Kind::MissingValue:
+            fault = "Missing value after '" + item.argument + "'.";
+            break;
+        case ArgumentItem::Kind::ValueForFlag:
+            fault = "Unexpected value after '" + item.spelled + "'.";
+            break;
+        }
+    }
+    if (fault.empty() && unknown.size() == 1)
+        fault = "Unknown option '" + unknown.front() + "'.";
+    else if (fault.empty() && unknown.size() > 1)
+        fault = "Unknown options: " + JoinedNames(unknown) + ".";
+    if (!fault.empty()) {
+        error = fault;
         return CliOutcome::Error;
     }
-    if (parser.isSet(help))
+    if (given[help] || given[help + 1])
         return CliOutcome::Help;
-    if (!parser.positionalArguments().isEmpty()) {
-        error = "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'";
+    if (!plain.empty()) {
+        error = "unexpected argument '" + plain.front() + "'";
         return CliOutcome::Error;
     }
 
-    for (const CliOption &option : options) {
-        if (!parser.isSet(option.name))
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const CliOption &option = options[i];
+        if (!given[i])
             continue;
         const bool flag = option.valueName.isEmpty();
         // A flag given twice asks for the same thing as once; a value given twice is ambiguous.
-        const QStringList values = parser.values(option.name);
-        if (!flag && values.size() > 1) {
+        if (!flag && values[i].size() > 1) {
             error = Dashed(option.name) + ": given more than once";
             return CliOutcome::Error;
         }
-        error = option.read(flag ? QString() : values.first());
+        error = option.read(flag ? QString() : QString::fromStdString(values[i].front()));
         if (!error.empty())
             return CliOutcome::Error;
     }
-    for (const CliOption &option : options)
-        if (!option.missing.empty() && !parser.isSet(option.name)) {
-            error = Dashed(option.name) + ": missing; " + option.missing;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (!options[i].missing.empty() && !given[i]) {
+            error = Dashed(options[i].name) + ": missing; " + options[i].missing;
             return CliOutcome::Error;
         }
     return CliOutcome::Run;

@@ -102,10 +102,11 @@ template <class Options> struct CliCommandLine
     CliResult (*work)(const Options &options, std::ostream &out);
 };
 
-// Reads arguments (those after the command's name) against options, each option's reader storing
-// its value. On CliOutcome::Error, error holds the one line.
-CliOutcome ReadCommandLine(std::string_view command, const CliOptions &options,
-                           const QStringList &arguments, std::string &error);
+// Reads arguments (those after the command's name) against options with the reader the window
+// shares (ArgumentReader), each option's reader storing its value. On CliOutcome::Error, error
+// holds the one line.
+CliOutcome ReadCommandLine(const CliOptions &options, const QStringList &arguments,
+                           std::string &error);
 
 // The command's help: usage, description, and one line an option, help last.
 std::string CommandHelp(std::string_view command, std::string_view description,
@@ -123,8 +124,7 @@ CliArguments<Options> ParseCommandLine(const CliCommandLine<Options> &command,
                                        const QStringList &arguments)
 {
     CliArguments<Options> parsed;
-    parsed.outcome =
-        ReadCommandLine(command.name, command.options(parsed.options), arguments, parsed.error);
+    parsed.outcome = ReadCommandLine(command.options(parsed.options), arguments, parsed.error);
     return parsed;
 }
 
