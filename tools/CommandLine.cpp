@@ -75,6 +75,59 @@ std::string JoinedNames(const std::vector<std::string> &names)
     return text;
 }
 
+// A command line read to its end, by the table's rows.
+struct FoundArguments
+{
+    std::vector<std::vector<std::string>> values; // each row's, as given; one empty for a flag
+    std::vector<std::string> unknown;             // names of options none of the rows
+    std::vector<std::string> plain;
+    std::string misplaced; // the last value missing or given to a flag
+
+    bool Given(std::size_t row) const { return !values[row].empty(); }
+
+    // One line for a command line that does not read, in the words it has always had: a value out
+    // of place before unknown options, which are named all together.
+    std::string Fault() const
+    {
+        if (!misplaced.empty())
+            return misplaced;
+        if (unknown.size() == 1)
+            return "Unknown option '" + unknown.front() + "'.";
+        if (unknown.size() > 1)
+            return "Unknown options: " + JoinedNames(unknown) + ".";
+        return {};
+    }
+};
+
+FoundArguments FindArguments(const std::vector<ArgumentOption> &table, const QStringList &arguments)
+{
+    std::vector<std::string> words;
+    for (const QString &argument : arguments)
+        words.push_back(argument.toStdString());
+    FoundArguments found;
+    found.values.resize(table.size());
+    for (ArgumentItem &item : ReadArguments(table, words)) {
+        switch (item.kind) {
+        case ArgumentItem::Kind::Option:
+            found.values[item.option].push_back(std::move(item.value));
+            break;
+        case ArgumentItem::Kind::Plain:
+            found.plain.push_back(std::move(item.value));
+            break;
+        case ArgumentItem::Kind::Unknown:
+            found.unknown.push_back(std::move(item.name));
+            break;
+        case ArgumentItem::Kind::MissingValue:
+            found.misplaced = "Missing value after '" + item.argument + "'.";
+            break;
+        case ArgumentItem::Kind::ValueForFlag:
+            found.misplaced = "Unexpected value after '" + item.spelled + "'.";
+            break;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 void Append(CliOptions &options, CliOptions more)
@@ -133,67 +186,34 @@ CliOutcome ReadCommandLine(const CliOptions &options, const QStringList &argumen
     const std::size_t help = table.size();
     table.push_back({.name = "help"});
     table.push_back({.name = "h"});
-    std::vector<std::string> words;
-    for (const QString &argument : arguments)
-        words.push_back(argument.toStdString());
 
-    // Read to the end first: a fault in the value's place is the last one, and unknown options
-    // are named all together.
-    std::vector<std::vector<std::string>> values(table.size());
-    std::vector<bool> given(table.size(), false);
-    std::vector<std::string> unknown, plain;
-    std::string fault;
-    for (ArgumentItem &item : ReadArguments(table, words)) {
-        switch (item.kind) {
-        case ArgumentItem::Kind::Option:
-            given[item.option] = true;
-            values[item.option].push_back(std::move(item.value));
-            break;
-        case ArgumentItem::Kind::Plain:
-            plain.push_back(std::move(item.value));
-            break;
-        case ArgumentItem::Kind::Unknown:
-            unknown.push_back(std::move(item.name));
-            break;
-        case ArgumentItem::Kind::MissingValue:
-            fault = "Missing value after '" + item.argument + "'.";
-            break;
-        case ArgumentItem::Kind::ValueForFlag:
-            fault = "Unexpected value after '" + item.spelled + "'.";
-            break;
-        }
-    }
-    if (fault.empty() && unknown.size() == 1)
-        fault = "Unknown option '" + unknown.front() + "'.";
-    else if (fault.empty() && unknown.size() > 1)
-        fault = "Unknown options: " + JoinedNames(unknown) + ".";
-    if (!fault.empty()) {
-        error = fault;
+    const FoundArguments found = FindArguments(table, arguments);
+    if (error = found.Fault(); !error.empty())
         return CliOutcome::Error;
-    }
-    if (given[help] || given[help + 1])
+    if (found.Given(help) || found.Given(help + 1))
         return CliOutcome::Help;
-    if (!plain.empty()) {
-        error = "unexpected argument '" + plain.front() + "'";
+    if (!found.plain.empty()) {
+        error = "unexpected argument '" + found.plain.front() + "'";
         return CliOutcome::Error;
     }
 
     for (std::size_t i = 0; i < options.size(); ++i) {
         const CliOption &option = options[i];
-        if (!given[i])
+        if (!found.Given(i))
             continue;
         const bool flag = option.valueName.isEmpty();
         // A flag given twice asks for the same thing as once; a value given twice is ambiguous.
-        if (!flag && values[i].size() > 1) {
+        const std::vector<std::string> &values = found.values[i];
+        if (!flag && values.size() > 1) {
             error = Dashed(option.name) + ": given more than once";
             return CliOutcome::Error;
         }
-        error = option.read(flag ? QString() : QString::fromStdString(values[i].front()));
+        error = option.read(flag ? QString() : QString::fromStdString(values.front()));
         if (!error.empty())
             return CliOutcome::Error;
     }
     for (std::size_t i = 0; i < options.size(); ++i)
-        if (!options[i].missing.empty() && !given[i]) {
+        if (!options[i].missing.empty() && !found.Given(i)) {
             error = Dashed(options[i].name) + ": missing; " + options[i].missing;
             return CliOutcome::Error;
         }

@@ -14,21 +14,23 @@
 //
 // A command describes its options as a list of CliOption over a struct of its own options, whose
 // member initialisers are the defaults. The rest is done here alike for every command: the parse
-// ("--name value", "--name=value", "-name value"), --help or -h answered with a help built from
-// the options' own descriptions, one line naming what is wrong for an unknown option, a stray
-// word, a value option given twice, a bad value or a missing required option, a failure of the
-// command's work caught, and the outcome turned into the exit status.
+// ("--name value", "--name=value", "-name value", by ArgumentReader, which the window shares),
+// --help or -h answered with a help built from the options' own descriptions, one line naming
+// what is wrong for an unknown option, a stray word, a value option given twice, a bad value or a
+// missing required option, a failure of the command's work caught, and the outcome turned into
+// the exit status.
 //
 // Exit statuses: ExitOk; ExitBadUsage (2) for a command line that cannot be run as it stands,
 // an output that cannot be written included; ExitFailed (1) when the work itself fails.
 //
 // Adding an option takes one line in the command's list, such as
 //     NumberOption("fetch", "KM", "distance over open water, {range}", {0, 500}, options.fetch),
-// and the member it fills in the options struct. An option of a kind that has no maker here (a
-// list of numbers, one of a few words) is a CliOption written out with a read function of its own.
-// Options that several commands share are one
-// function that lists them over a struct of their own, e.g. CliOptions CoastOptions(CoastChoice &),
-// and each command's list takes them all with one line: Append(list, CoastOptions(options.coast)).
+// and the member it fills in the options struct. The swell's --direction and --height have makers
+// of their own (SwellOptions.h), given the command's range and help. An option of a kind that has
+// no maker (a list of numbers, one of a few words) is a CliOption written out with a read function
+// of its own. Options that several commands share are one function that lists them over a struct
+// of their own, e.g. CliOptions CoastOptionList(CoastChoice &, CoastFileNeed), and each command's
+// list takes them all with one line: Append(list, CoastOptionList(options.coast)).
 //
 // Adding a command (see TableCommand.cpp for a small one):
 //   1. a struct of its options, with their defaults;
