@@ -11,7 +11,7 @@ std::string CoastChoice::Misuse() const
     return "--" + firstCoastOnlyOption + ": only with --coast FILE";
 }
 
-CliOptions CoastOptionList(CoastChoice &choice)
+CliOptions CoastOptionList(CoastChoice &choice, CoastFileNeed need)
 {
     CliOptions list;
     for (const CoastOptionRow &row : CoastOptionTable()) {
@@ -33,7 +33,9 @@ CliOptions CoastOptionList(CoastChoice &choice)
                                 choice.path = text;
                             return std::string();
                         },
-                        {}});
+                        isFile && need == CoastFileNeed::Required
+                            ? "give the coast file with --coast FILE"
+                            : std::string()});
     }
     return list;
 }

@@ -16,5 +16,13 @@ struct CoastChoice
     std::string Misuse() const;
 };
 
-// The coast options, as the coast option table lists them, for every command's list.
-CliOptions CoastOptionList(CoastChoice &choice);
+// Whether a command works on the built-in coast without --coast, or needs a coast file.
+enum class CoastFileNeed
+{
+    Optional,
+    Required,
+};
+
+// The coast options, as the coast option table lists them, for every command's list; --coast is
+// marked required (its missing line said) when the command needs it.
+CliOptions CoastOptionList(CoastChoice &choice, CoastFileNeed need = CoastFileNeed::Optional);

@@ -7,10 +7,10 @@
 #include "CoastTile.h"
 #include "CommandCoast.h"
 #include "FileCoastLayOut.h"
-#include "NumberOption.h"
 #include "OffscreenGui.h"
 #include "PictureOutput.h"
 #include "ProgressLine.h"
+#include "SwellOptions.h"
 #include "ThreadsOption.h"
 #include "WindowArrangement.h"
 
@@ -100,8 +100,7 @@ struct SwellWindowOptions
 
 CliOptions SwellWindowOptionList(SwellWindowOptions &options)
 {
-    CliOptions list = CoastOptionList(options.coast);
-    list.front().missing = "give the coast file with --coast FILE";
+    CliOptions list = CoastOptionList(options.coast, CoastFileNeed::Required);
     list.push_back(ThreadsOption(options.threads));
     return list;
 }
@@ -137,14 +136,12 @@ struct ExportOptions
 
 CliOptions ExportOptionList(ExportOptions &options)
 {
-    CliOptions list = CoastOptionList(options.coast);
-    list.front().missing = "give the coast file with --coast FILE";
+    CliOptions list = CoastOptionList(options.coast, CoastFileNeed::Required);
     Append(list, {
-                     NumberOption("direction", "DEG",
-                                  "swell direction, degrees true, where it comes from, {range}",
-                                  {0, 360}, options.direction),
-                     NumberOption("height", "H", "wave height at sea, {range}", {0, 1000},
-                                  options.height),
+                     DirectionOption(AnyCompassDirection,
+                                     "swell direction, degrees true, where it comes from, {range}",
+                                     options.direction),
+                     HeightOption(SeaHeights, HeightHelp, options.height),
                      {QStringLiteral("output"), QStringLiteral("OUT"),
                       "the file to write: .geojson, .gpkg, .kml or .shp",
                       [&options](const QString &value) -> std::string {

@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include "ArgumentReader.h"
 
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -66,6 +66,68 @@ std::string Wrapped(std::string_view paragraph)
     return text;
 }
 
+// "a, b, c".
+std::string JoinedNames(const std::vector<std::string> &names)
+{
+    std::string text;
+    for (const std::string &name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// A command line read to its end, by the table's rows.
+struct FoundArguments
+{
+    std::vector<std::vector<std::string>> values; // each row's, as given; one empty for a flag
+    std::vector<std::string> unknown;             // names of options none of the rows
+    std::vector<std::string> plain;
+    std::string misplaced; // the last value missing or given to a flag
+
+    bool Given(std::size_t row) const { return !values[row].empty(); }
+
+    // One line for a command line that does not read, in the words it has always had: a value out
+    // of place before unknown options, which are named all together.
+    std::string Fault() const
+    {
+        if (!misplaced.empty())
+            return misplaced;
+        if (unknown.size() == 1)
+            return "Unknown option '" + unknown.front() + "'.";
+        if (unknown.size() > 1)
+            return "Unknown options: " + JoinedNames(unknown) + ".";
+        return {};
+    }
+};
+
+FoundArguments FindArguments(const std::vector<ArgumentOption> &table, const QStringList &arguments)
+{
+    std::vector<std::string> words;
+    for (const QString &argument : arguments)
+        words.push_back(argument.toStdString());
+    FoundArguments found;
+    found.values.resize(table.size());
+    for (ArgumentItem &item : ReadArguments(table, words)) {
+        switch (item.kind) {
+        case ArgumentItem::Kind::Option:
+            found.values[item.option].push_back(std::move(item.value));
+            break;
+        case ArgumentItem::Kind::Plain:
+            found.plain.push_back(std::move(item.value));
+            break;
+        case ArgumentItem::Kind::Unknown:
+            found.unknown.push_back(std::move(item.name));
+            break;
+        case ArgumentItem::Kind::MissingValue:
+            found.misplaced = "Missing value after '" + item.argument + "'.";
+            break;
+        case ArgumentItem::Kind::ValueForFlag:
+            found.misplaced = "Unexpected value after '" + item.spelled + "'.";
+            break;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 void Append(CliOptions &options, CliOptions more)
@@ -113,46 +175,46 @@ CliResult TableWritten(std::ostream &out)
     return {};
 }
 
-CliOutcome ReadCommandLine(std::string_view command, const CliOptions &options,
-                           const QStringList &arguments, std::string &error)
+CliOutcome ReadCommandLine(const CliOptions &options, const QStringList &arguments,
+                           std::string &error)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // The command's options, then help, each with one dash or two.
+    std::vector<ArgumentOption> table;
     for (const CliOption &option : options)
-        parser.addOption(QCommandLineOption(option.name, QString(), option.valueName));
-    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
-    parser.addOption(help);
+        table.push_back(
+            {.name = option.name.toStdString(), .takesValue = !option.valueName.isEmpty()});
+    const std::size_t help = table.size();
+    table.push_back({.name = "help"});
+    table.push_back({.name = "h"});
 
-    // The parser takes the first entry as the program's name.
-    if (!parser.parse(QStringList{QString::fromUtf8(command.data(), qsizetype(command.size()))} +
-                      arguments)) {
-        error = parser.errorText().toStdString();
+    const FoundArguments found = FindArguments(table, arguments);
+    if (error = found.Fault(); !error.empty())
         return CliOutcome::Error;
-    }
-    if (parser.isSet(help))
+    if (found.Given(help) || found.Given(help + 1))
         return CliOutcome::Help;
-    if (!parser.positionalArguments().isEmpty()) {
-        error = "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'";
+    if (!found.plain.empty()) {
+        error = "unexpected argument '" + found.plain.front() + "'";
         return CliOutcome::Error;
     }
 
-    for (const CliOption &option : options) {
-        if (!parser.isSet(option.name))
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const CliOption &option = options[i];
+        if (!found.Given(i))
             continue;
         const bool flag = option.valueName.isEmpty();
         // A flag given twice asks for the same thing as once; a value given twice is ambiguous.
-        const QStringList values = parser.values(option.name);
+        const std::vector<std::string> &values = found.values[i];
         if (!flag && values.size() > 1) {
             error = Dashed(option.name) + ": given more than once";
             return CliOutcome::Error;
         }
-        error = option.read(flag ? QString() : values.first());
+        error = option.read(flag ? QString() : QString::fromStdString(values.front()));
         if (!error.empty())
             return CliOutcome::Error;
     }
-    for (const CliOption &option : options)
-        if (!option.missing.empty() && !parser.isSet(option.name)) {
-            error = Dashed(option.name) + ": missing; " + option.missing;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (!options[i].missing.empty() && !found.Given(i)) {
+            error = Dashed(options[i].name) + ": missing; " + options[i].missing;
             return CliOutcome::Error;
         }
     return CliOutcome::Run;

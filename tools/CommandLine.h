@@ -14,21 +14,23 @@
 //
 // A command describes its options as a list of CliOption over a struct of its own options, whose
 // member initialisers are the defaults. The rest is done here alike for every command: the parse
-// ("--name value", "--name=value", "-name value"), --help or -h answered with a help built from
-// the options' own descriptions, one line naming what is wrong for an unknown option, a stray
-// word, a value option given twice, a bad value or a missing required option, a failure of the
-// command's work caught, and the outcome turned into the exit status.
+// ("--name value", "--name=value", "-name value", by ArgumentReader, which the window shares),
+// --help or -h answered with a help built from the options' own descriptions, one line naming
+// what is wrong for an unknown option, a stray word, a value option given twice, a bad value or a
+// missing required option, a failure of the command's work caught, and the outcome turned into
+// the exit status.
 //
 // Exit statuses: ExitOk; ExitBadUsage (2) for a command line that cannot be run as it stands,
 // an output that cannot be written included; ExitFailed (1) when the work itself fails.
 //
 // Adding an option takes one line in the command's list, such as
 //     NumberOption("fetch", "KM", "distance over open water, {range}", {0, 500}, options.fetch),
-// and the member it fills in the options struct. An option of a kind that has no maker here (a
-// list of numbers, one of a few words) is a CliOption written out with a read function of its own.
-// Options that several commands share are one
-// function that lists them over a struct of their own, e.g. CliOptions CoastOptions(CoastChoice &),
-// and each command's list takes them all with one line: Append(list, CoastOptions(options.coast)).
+// and the member it fills in the options struct. The swell's --direction and --height have makers
+// of their own (SwellOptions.h), given the command's range and help. An option of a kind that has
+// no maker (a list of numbers, one of a few words) is a CliOption written out with a read function
+// of its own. Options that several commands share are one function that lists them over a struct
+// of their own, e.g. CliOptions CoastOptionList(CoastChoice &, CoastFileNeed), and each command's
+// list takes them all with one line: Append(list, CoastOptionList(options.coast)).
 //
 // Adding a command (see TableCommand.cpp for a small one):
 //   1. a struct of its options, with their defaults;
@@ -102,10 +104,11 @@ template <class Options> struct CliCommandLine
     CliResult (*work)(const Options &options, std::ostream &out);
 };
 
-// Reads arguments (those after the command's name) against options, each option's reader storing
-// its value. On CliOutcome::Error, error holds the one line.
-CliOutcome ReadCommandLine(std::string_view command, const CliOptions &options,
-                           const QStringList &arguments, std::string &error);
+// Reads arguments (those after the command's name) against options with the reader the window
+// shares (ArgumentReader), each option's reader storing its value. On CliOutcome::Error, error
+// holds the one line.
+CliOutcome ReadCommandLine(const CliOptions &options, const QStringList &arguments,
+                           std::string &error);
 
 // The command's help: usage, description, and one line an option, help last.
 std::string CommandHelp(std::string_view command, std::string_view description,
@@ -123,8 +126,7 @@ CliArguments<Options> ParseCommandLine(const CliCommandLine<Options> &command,
                                        const QStringList &arguments)
 {
     CliArguments<Options> parsed;
-    parsed.outcome =
-        ReadCommandLine(command.name, command.options(parsed.options), arguments, parsed.error);
+    parsed.outcome = ReadCommandLine(command.options(parsed.options), arguments, parsed.error);
     return parsed;
 }
 

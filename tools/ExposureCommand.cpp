@@ -29,8 +29,7 @@ struct ExposureOptions
 
 CliOptions ExposureOptionList(ExposureOptions &options)
 {
-    CliOptions list = CoastOptionList(options.coast);
-    list.front().missing = "give the coast file with --coast FILE";
+    CliOptions list = CoastOptionList(options.coast, CoastFileNeed::Required);
     Append(list, {
                      FileOption("climate", "FILE",
                                 "the wave climate: an NDBC buoy record (standard meteorological "

@@ -24,8 +24,7 @@ struct FetchOptions
 
 CliOptions FetchOptionList(FetchOptions &options)
 {
-    CliOptions list = CoastOptionList(options.coast);
-    list.front().missing = "give the coast file with --coast FILE";
+    CliOptions list = CoastOptionList(options.coast, CoastFileNeed::Required);
     // The shelter distance is the rays' length here: the same option under the name fetch
     // tools give it.
     for (CliOption &option : list)

@@ -3,6 +3,7 @@
 #include "ClimateTimes.h"
 #include "NumberOption.h"
 #include "PictureOutput.h"
+#include "SwellOptions.h"
 #include "WindowPicture.h"
 
 namespace {
@@ -17,16 +18,16 @@ constexpr NumberRange Segments{0, 2147483647};
 // options are read, and a coast file's once its slider's range is known.
 constexpr NumberRange Compass{0, 359};
 
-CliOption DirectionOption(RenderOptions &options)
+CliOption SliderDirectionOption(RenderOptions &options)
 {
-    CliOption option = WholeNumberOption(
-        "direction", "DEG",
+    CliOption option = DirectionOption(
+        Compass,
         "swell direction: on the built-in coast a whole number from " +
             std::to_string(WindDirectionSlider.Min) + " to " +
             std::to_string(WindDirectionSlider.Max) +
             "; with --coast a whole compass direction within the coast's slider range (default "
             "there: the way the coast faces)",
-        Compass, options.direction);
+        options.direction);
     option.read = [read = std::move(option.read), &options](const QString &value) {
         options.directionGiven = true;
         return read(value);
@@ -55,9 +56,8 @@ CliOptions RenderOptionList(RenderOptions &options)
     CliOptions list{
         PictureOutputOption("the picture to write: .png, .jpg or .jpeg, or - for standard output",
                             options.output, "give the picture file to write"),
-        DirectionOption(options),
-        WholeNumberOption("height", "H", "wave height at sea, {range}",
-                          {WaveHeightSlider.Min, WaveHeightSlider.Max}, options.height),
+        SliderDirectionOption(options),
+        HeightOption({WaveHeightSlider.Min, WaveHeightSlider.Max}, HeightHelp, options.height),
         FlagOption("plot", "click \"plot beach bearings\" before moving the sliders", options.plot),
         WholeNumberOption("scale", "N", "1, or 2 for a high-density picture twice the size", Scales,
                           options.scale),

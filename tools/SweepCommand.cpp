@@ -2,12 +2,12 @@
 
 #include "CoastCommands.h"
 #include "FileOutput.h"
-#include "NumberOption.h"
 #include "OffscreenGui.h"
 #include "PictureOutput.h"
 #include "ProgressLine.h"
 #include "SweepGrid.h"
 #include "SweepPicture.h"
+#include "SwellOptions.h"
 
 #include <QFile>
 
@@ -55,8 +55,7 @@ CliResult WriteCsvFile(const QString &output, const std::function<CliResult(std:
 CliOptions SweepOptionList(SweepOptions &options)
 {
     CliOptions list{
-        NumberOption("height", "H", "wave height at sea, {range}",
-                     {WaveHeightSlider.Min, WaveHeightSlider.Max}, options.height),
+        HeightOption({WaveHeightSlider.Min, WaveHeightSlider.Max}, HeightHelp, options.height),
         SweepOutputOption(options),
     };
     Append(list, CoastOptionList(options.coast));

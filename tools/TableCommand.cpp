@@ -3,9 +3,9 @@
 #include "CoastCommands.h"
 #include "CoastModel.h"
 #include "HeightColour.h"
-#include "NumberOption.h"
 #include "ShoreHeights.h"
 #include "ShortestText.h"
+#include "SwellOptions.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,15 +13,12 @@
 namespace {
 
 // The table takes any compass direction, and heights well beyond the slider's.
-constexpr NumberRange Directions{0, 360};
-constexpr NumberRange Heights{0, 1000};
-
 CliOptions TableOptionList(TableOptions &options)
 {
     CliOptions list{
-        NumberOption("direction", "DEG", "swell direction in compass degrees, {range}", Directions,
-                     options.direction),
-        NumberOption("height", "H", "wave height at sea, {range}", Heights, options.height),
+        DirectionOption(AnyCompassDirection, "swell direction in compass degrees, {range}",
+                        options.direction),
+        HeightOption(SeaHeights, HeightHelp, options.height),
     };
     Append(list, CoastOptionList(options.coast));
     Append(list, ChartViewOptionList(options.view));

@@ -1,9 +1,11 @@
 #include "WindowArguments.h"
 
+#include "ArgumentReader.h"
 #include "CoastOptionTable.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -24,18 +26,6 @@ constexpr std::array<std::string_view, 19> WindowSystemValued = {
     "fontengine"};
 constexpr std::array<std::string_view, 8> WindowSystemFlags = {
     "reverse", "widgetcount", "nograb", "dograb", "sync", "maximized", "iconic", "minimized"};
-
-bool Contains(const auto &list, std::string_view name)
-{
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-// The option's name without its dashes, and without any "=value".
-std::string_view BareName(std::string_view argument)
-{
-    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-    return argument.substr(0, argument.find('='));
-}
 
 WindowArguments Bad(std::string line)
 {
@@ -78,12 +68,59 @@ std::string HelpLine(const std::string &option, const std::string &help)
     return text + "\n";
 }
 
+// What each of the window's options is for.
+enum class WindowOptionRole
+{
+    Help,
+    Version,
+    Climate,
+    Coast,        // one of the coast table's
+    WindowSystem, // Qt's own, with its value if it takes one
+};
+
+// The window's options as the reader takes them, with each one's role beside it.
+struct WindowOptions
+{
+    std::vector<ArgumentOption> table;
+    std::vector<WindowOptionRole> roles;
+    std::vector<const CoastOptionRow *> coastRows; // for each option of the coast table's
+
+    void Add(ArgumentOption option, WindowOptionRole role, const CoastOptionRow *coast = nullptr)
+    {
+        table.push_back(std::move(option));
+        roles.push_back(role);
+        coastRows.push_back(coast);
+    }
+};
+
+WindowOptions MakeWindowOptions()
+{
+    using enum WindowOptionRole;
+    WindowOptions options;
+    options.Add({.name = "help", .takesValue = false, .dashes = OptionDashes::Two}, Help);
+    options.Add({.name = "h", .takesValue = false, .dashes = OptionDashes::One}, Help);
+    options.Add({.name = "version", .takesValue = false, .dashes = OptionDashes::Two}, Version);
+    options.Add({.name = "climate", .takesValue = true, .dashes = OptionDashes::Two}, Climate);
+    for (const CoastOptionRow &row : CoastOptionTable())
+        options.Add({.name = std::string(row.name),
+                     .takesValue = true,
+                     .dashes = OptionDashes::Two,
+                     .moreDashes = true},
+                    Coast, &row);
+    // Qt takes its own with one dash or two.
+    for (std::string_view name : WindowSystemValued)
+        options.Add({.name = std::string(name), .takesValue = true}, WindowSystem);
+    for (std::string_view name : WindowSystemFlags)
+        options.Add({.name = std::string(name), .takesValue = false}, WindowSystem);
+    return options;
+}
+
 } // namespace
 
 WindowArguments ParseWindowArguments(const std::vector<std::string> &arguments)
 {
+    static const WindowOptions options = MakeWindowOptions();
     WindowArguments result;
-    bool optionsEnded = false;
     const auto setCoastFile = [&result](const std::string &file) {
         if (!result.coastFile.empty())
             return false;
@@ -91,75 +128,49 @@ WindowArguments ParseWindowArguments(const std::vector<std::string> &arguments)
         return true;
     };
 
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string &argument = arguments[i];
-        const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
-        if (!isOption) {
-            if (argument.empty())
+    using Kind = ArgumentItem::Kind;
+    ArgumentReader reader(options.table, arguments);
+    while (const std::optional<ArgumentItem> item = reader.Next()) {
+        if (item->kind == Kind::Plain) {
+            if (item->value.empty())
                 return Bad("swellchart: an empty argument is not a coast file");
-            if (!setCoastFile(argument))
+            if (!setCoastFile(item->value))
                 return Bad("swellchart: more than one coast file given ('" + result.coastFile +
-                           "' and '" + argument + "')");
+                           "' and '" + item->value + "')");
             continue;
         }
-        if (argument == "--") {
-            optionsEnded = true;
+        if (item->kind == Kind::Unknown || item->kind == Kind::ValueForFlag)
+            return Bad("swellchart: unknown option '" + item->argument + "'" + TryHelp());
+        const WindowOptionRole role = options.roles[item->option];
+        // The window system's value rides along for Qt; Qt says what a missing one means.
+        if (role == WindowOptionRole::WindowSystem)
             continue;
-        }
-        if (argument == "--help" || argument == "-h") {
+        if (item->kind == Kind::MissingValue)
+            return Bad("swellchart: option '" + item->spelled + "' needs a value" + TryHelp());
+
+        if (role == WindowOptionRole::Help) {
             result.action = WindowArguments::Action::ShowHelp;
             return result;
         }
-        if (argument == "--version") {
+        if (role == WindowOptionRole::Version) {
             result.action = WindowArguments::Action::ShowVersion;
             return result;
         }
-
-        const std::size_t equals = argument.find('=');
-        const std::string name = argument.substr(0, equals);
-        if (name == "--climate") {
-            if (equals != std::string::npos)
-                result.climateFile = argument.substr(equals + 1);
-            else if (i + 1 < arguments.size())
-                result.climateFile = arguments[++i];
-            else
-                return Bad("swellchart: option '--climate' needs a value" + TryHelp());
+        if (role == WindowOptionRole::Climate) {
+            result.climateFile = item->value;
             if (result.climateFile.empty())
                 return Bad("swellchart: option '--climate' needs a file name");
             continue;
         }
-        const CoastOptionRow *coastOption =
-            name.starts_with("--") ? FindCoastOption(name) : nullptr;
-        if (coastOption) {
-            std::string value;
-            if (equals != std::string::npos)
-                value = argument.substr(equals + 1);
-            else if (i + 1 < arguments.size())
-                value = arguments[++i];
-            else
-                return Bad("swellchart: option '" + name + "' needs a value" + TryHelp());
-            if (coastOption == &CoastFileOption()) {
-                if (value.empty())
-                    return Bad("swellchart: option '--coast' needs a file name");
-                if (!setCoastFile(value))
-                    return Bad("swellchart: more than one coast file given ('" + result.coastFile +
-                               "' and '" + value + "')");
-            } else {
-                result.coastOptions.emplace_back(name, value);
-            }
-            continue;
+        if (options.coastRows[item->option] == &CoastFileOption()) {
+            if (item->value.empty())
+                return Bad("swellchart: option '--coast' needs a file name");
+            if (!setCoastFile(item->value))
+                return Bad("swellchart: more than one coast file given ('" + result.coastFile +
+                           "' and '" + item->value + "')");
+        } else {
+            result.coastOptions.emplace_back(item->spelled, item->value);
         }
-
-        const std::string_view bare = BareName(argument);
-        if (Contains(WindowSystemValued, bare)) {
-            // The value rides along for Qt; with '=' it is already in the argument.
-            if (equals == std::string::npos && i + 1 < arguments.size())
-                ++i;
-            continue;
-        }
-        if (Contains(WindowSystemFlags, bare) && equals == std::string::npos)
-            continue;
-        return Bad("swellchart: unknown option '" + argument + "'" + TryHelp());
     }
 
     if (result.coastFile.empty() && !result.coastOptions.empty())

@@ -17,7 +17,7 @@ class ChartViewOptionsTest : public QObject
     {
         ChartViewChoice choice;
         std::string error;
-        QCOMPARE(ReadCommandLine("table", ChartViewOptionList(choice), {}, error), CliOutcome::Run);
+        QCOMPARE(ReadCommandLine(ChartViewOptionList(choice), {}, error), CliOutcome::Run);
         QCOMPARE(choice.size.width, LayoutClientSize().width);
         QCOMPARE(choice.size.height, LayoutClientSize().height);
         QVERIFY(choice.firstOption.empty());
@@ -52,7 +52,7 @@ class ChartViewOptionsTest : public QObject
         ChartViewChoice choice;
         std::string error;
         const CliOutcome outcome =
-            ReadCommandLine("table", ChartViewOptionList(choice), {"--size", value}, error);
+            ReadCommandLine(ChartViewOptionList(choice), {"--size", value}, error);
         QCOMPARE(outcome == CliOutcome::Run, reads);
         QCOMPARE(choice.firstOption, std::string("size"));
         if (reads) {
@@ -93,7 +93,7 @@ class ChartViewOptionsTest : public QObject
         ChartViewChoice choice;
         std::string error;
         const CliOutcome outcome =
-            ReadCommandLine("table", ChartViewOptionList(choice), {"--view", value}, error);
+            ReadCommandLine(ChartViewOptionList(choice), {"--view", value}, error);
         QCOMPARE(outcome == CliOutcome::Run, reads);
         QCOMPARE(choice.firstOption, std::string("view"));
         if (!reads) {

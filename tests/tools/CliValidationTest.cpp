@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <thread>
+
 namespace {
 
 // Stands for the test's own temporary folder in the rows' arguments.
@@ -20,10 +23,10 @@ CliRun Run(QStringList arguments, const QString &folder)
     return RunCli(arguments, folder);
 }
 
-void Refused(const char *name, const QStringList &arguments, const QString &named,
+void Refused(const QByteArray &name, const QStringList &arguments, const QString &named,
              const QString &leftFile = QString())
 {
-    QTest::newRow(name) << arguments << named << leftFile;
+    QTest::newRow(name.constData()) << arguments << named << leftFile;
 }
 
 void TableRefusals()
@@ -237,6 +240,82 @@ void ThreadsRefusals()
             "--threads", "rays.geojson");
 }
 
+// The whole line of a refusal, as the commands have always written it: the --direction and
+// --height each command takes, with its own range, the reader's own words for a command line
+// that does not parse, and --coast where a command needs it.
+void ExactLines()
+{
+    const QString coast = QStringLiteral(SWELL_TEST_DATA "/coasts/half-moon-bay.geojson");
+    const QString png = Folder + "/window.png";
+    const auto line = [](const char *command, const char *error) {
+        return QStringLiteral("swellchart-cli %1: %2\n").arg(command, error);
+    };
+    Refused("line: table direction past a turn", {"table", "--direction", "-1"},
+            line("table", "--direction: '-1' is not in the range 0 to 360"));
+    Refused("line: table height", {"table", "--height", "1001"},
+            line("table", "--height: '1001' is not in the range 0 to 1000"));
+    Refused("line: table direction not finite", {"table", "--direction", "nan"},
+            line("table", "--direction: 'nan' is not a finite number"));
+    Refused("line: render direction off the compass",
+            {"render", "--output", png, "--direction", "-1"},
+            line("render", "--direction: '-1' is not in the range 0 to 359"), "window.png");
+    Refused("line: render direction off the slider",
+            {"render", "--output", png, "--direction", "179"},
+            line("render", "--direction: '179' is not in the range 180 to 300"), "window.png");
+    Refused("line: render direction with a fraction",
+            {"render", "--output", png, "--direction", "0.5"},
+            line("render", "--direction: '0.5' is not a whole number"), "window.png");
+    Refused("line: render height off the slider", {"render", "--output", png, "--height", "31"},
+            line("render", "--height: '31' is not in the range 0 to 30"), "window.png");
+    Refused("line: render height with a fraction", {"render", "--output", png, "--height", "0.5"},
+            line("render", "--height: '0.5' is not a whole number"), "window.png");
+    Refused("line: render direction twice",
+            {"render", "--output", png, "--direction", "5", "--direction", "6"},
+            line("render", "--direction: given more than once"), "window.png");
+    Refused("line: sweep height off the slider", {"sweep", "--height", "270.5"},
+            line("sweep", "--height: '270.5' is not in the range 0 to 30"));
+    Refused("line: sweep takes no direction", {"sweep", "--direction", "270"},
+            line("sweep", "Unknown option 'direction'."));
+    Refused("line: export direction",
+            {"export", "--coast", coast, "--output", Folder + "/x.geojson", "--direction", "1e999"},
+            line("export", "--direction: '1e999' is not in the range 0 to 360"), "x.geojson");
+    Refused("line: export height",
+            {"export", "--coast", coast, "--output", Folder + "/x.geojson", "--height", "-1"},
+            line("export", "--height: '-1' is not in the range 0 to 1000"), "x.geojson");
+    Refused("line: export without its output", {"export", "--coast", coast, "--direction", "3"},
+            line("export", "--output: missing; give the file to write with --output OUT"));
+    Refused("line: swell-window takes no direction",
+            {"swell-window", "--coast", coast, "--direction", "3"},
+            line("swell-window", "Unknown option 'direction'."));
+    for (const char *command : {"swell-window", "export", "fetch", "exposure"})
+        Refused(QByteArray("line: ") + command + " needs a coast", {command},
+                line(command, "--coast: missing; give the coast file with --coast FILE"));
+    Refused("line: exposure needs a coast before its climate", {"exposure", "--fetch", "3"},
+            line("exposure", "--coast: missing; give the coast file with --coast FILE"));
+    Refused("line: table's coast options need a coast", {"table", "--fetch", "20"},
+            line("table", "--fetch: only with --coast FILE"));
+    Refused("line: fetch names its shelter option max-fetch",
+            {"fetch", "--coast", coast, "--max-fetch", "-1"},
+            line("fetch", "--max-fetch: '-1' is not in the range 0 to 20000"));
+    Refused("line: value missing last", {"table", "--height"},
+            line("table", "Missing value after '--height'."));
+    Refused("line: the last fault in a value's place", {"exposure", "--coast", coast, "--climate"},
+            line("exposure", "Missing value after '--climate'."));
+    Refused("line: unknown options named together", {"table", "--wind", "5", "--gust", "3"},
+            line("table", "Unknown options: wind, gust."));
+    Refused("line: a negative number after an unknown option",
+            {"fetch", "--coast", coast, "--height", "-3"},
+            line("fetch", "Unknown options: height, 3."));
+    Refused("line: three dashes", {"sweep", "---height", "3"},
+            line("sweep", "Unknown option '-height'."));
+    Refused("line: help given a value", {"table", "-h=1"},
+            line("table", "Unexpected value after '-h'."));
+    Refused("line: a dash alone", {"sweep", "-"}, line("sweep", "unexpected argument '-'"));
+    Refused("line: an option after --", {"table", "--", "--height"},
+            line("table", "unexpected argument '--height'"));
+    Refused("line: coast given twice", {"render", "--output", png, "--coast", coast, "--coast", ""},
+            line("render", "--coast: given more than once"), "window.png");
+}
 } // namespace
 
 class CliValidationTest : public QObject
@@ -248,6 +327,8 @@ class CliValidationTest : public QObject
     void refusesMalformedCommandLines();
     void acceptsTheEdgesOfTheRanges_data();
     void acceptsTheEdgesOfTheRanges();
+    void helpTextsStayAsTheyWere_data();
+    void helpTextsStayAsTheyWere();
 };
 
 void CliValidationTest::refusesMalformedCommandLines_data()
@@ -262,6 +343,7 @@ void CliValidationTest::refusesMalformedCommandLines_data()
     CoastCommandRefusals();
     RenderAtRefusals();
     ThreadsRefusals();
+    ExactLines();
 }
 
 void CliValidationTest::refusesMalformedCommandLines()
@@ -330,6 +412,32 @@ void CliValidationTest::acceptsTheEdgesOfTheRanges()
     QCOMPARE(reference.status, 0);
     QVERIFY(!run.out.isEmpty());
     QCOMPARE(run.out, reference.out);
+}
+
+// Each command's help, byte for byte as tests/tools/help/ keeps it; "{cores}" stands for the
+// threads' default, every core of the machine.
+void CliValidationTest::helpTextsStayAsTheyWere_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *command :
+         {"table", "render", "sweep", "swell-window", "export", "fetch", "exposure"})
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+void CliValidationTest::helpTextsStayAsTheyWere()
+{
+    QFETCH(QString, command);
+    QFile kept(QStringLiteral(SWELL_TOOLS_TESTS "/help/") + command + ".txt");
+    QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 1024u);
+    const QByteArray expected = kept.readAll().replace("{cores}", QByteArray::number(cores));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const CliRun run = Run({command, "--help"}, folder.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.out, expected);
 }
 
 QTEST_GUILESS_MAIN(CliValidationTest)

@@ -16,6 +16,8 @@ class CoastArgumentsTest : public QObject
     void numbersAndSides_data();
     void numbersAndSides();
     void everyCommandListsTheTable();
+    void coastRequiredWhereTheCommandSaysSo_data();
+    void coastRequiredWhereTheCommandSaysSo();
 };
 
 void CoastArgumentsTest::bbox_data()
@@ -187,6 +189,41 @@ void CoastArgumentsTest::everyCommandListsTheTable()
         if (option.name == QLatin1String("spread"))
             QVERIFY(option.read(QStringLiteral("5")).empty());
     QCOMPARE(withoutFile.Misuse(), std::string("--spread: only with --coast FILE"));
+}
+
+// Whether --coast must be given is said on its own option, wherever the list puts it: required,
+// it comes unbracketed in the usage and its absence is named; the other options stay optional.
+void CoastArgumentsTest::coastRequiredWhereTheCommandSaysSo_data()
+{
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("missing"); // what ReadCommandLine says without any argument
+    QTest::newRow("optional") << false << " [--coast FILE] "
+                              << "";
+    QTest::newRow("required") << true << " --coast FILE "
+                              << "--coast: missing; give the coast file with --coast FILE";
+}
+
+void CoastArgumentsTest::coastRequiredWhereTheCommandSaysSo()
+{
+    QFETCH(bool, required);
+    QFETCH(QString, usage);
+    QFETCH(QString, missing);
+
+    CoastChoice choice;
+    // Another option ahead of the table's: --coast is no longer the list's first.
+    bool night = false;
+    CliOptions list{FlagOption("night", "after dark", night)};
+    Append(list,
+           CoastOptionList(choice, required ? CoastFileNeed::Required : CoastFileNeed::Optional));
+    for (const CliOption &option : list)
+        QCOMPARE(option.missing.empty(), !required || option.name != QLatin1String("coast"));
+    QVERIFY(CommandHelp("look", "A command.", list).find(usage.toStdString()) != std::string::npos);
+
+    std::string error;
+    const CliOutcome outcome = ReadCommandLine(list, {}, error);
+    QCOMPARE(outcome, missing.isEmpty() ? CliOutcome::Run : CliOutcome::Error);
+    QCOMPARE(QString::fromStdString(error), missing);
 }
 
 QTEST_APPLESS_MAIN(CoastArgumentsTest)

@@ -156,6 +156,9 @@ class CommandLineTest : public QObject
                              << "b 9 0 1\n";
         QTest::newRow("flag twice is once")
             << QStringList{"--night", "--label", "c", "-night"} << "c 3 12.5 1\n";
+        QTest::newRow("a value that looks like an option")
+            << QStringList{"--label", "--night", "--count=4"} << "--night 4 12.5 0\n";
+        QTest::newRow("an empty value") << QStringList{"--label="} << " 3 12.5 0\n";
     }
     void everyOptionReachesItsMember()
     {
@@ -186,6 +189,25 @@ class CommandLineTest : public QObject
             << QStringList{"--label", "a", "--wind"} << usage << "Unknown option 'wind'.";
         QTest::newRow("value for a flag") << QStringList{"--label", "a", "--night=1"} << usage
                                           << "Unexpected value after '--night'.";
+        QTest::newRow("unknown options named together")
+            << QStringList{"--wind", "--label", "a", "-gust=3"} << usage
+            << "Unknown options: wind, gust.";
+        QTest::newRow("a fault in a value's place before unknown options")
+            << QStringList{"--wind", "--label", "a", "--depth"} << usage
+            << "Missing value after '--depth'.";
+        QTest::newRow("the last of those faults")
+            << QStringList{"--night=1", "--label", "a", "-depth"} << usage
+            << "Missing value after '-depth'.";
+        QTest::newRow("a value for help")
+            << QStringList{"--label", "a", "-h=1"} << usage << "Unexpected value after '-h'.";
+        QTest::newRow("a fault before help is told")
+            << QStringList{"--help", "--wind"} << usage << "Unknown option 'wind'.";
+        QTest::newRow("options end at --") << QStringList{"--label", "a", "--", "--night"} << usage
+                                           << "unexpected argument '--night'";
+        QTest::newRow("a dash alone is a word")
+            << QStringList{"--label", "a", "-"} << usage << "unexpected argument '-'";
+        QTest::newRow("three dashes")
+            << QStringList{"--label", "a", "---night"} << usage << "Unknown option '-night'.";
         QTest::newRow("bad value") << QStringList{"--label", "a", "--depth", "51"} << usage
                                    << "--depth: '51' is not in the range 0 to 50";
         QTest::newRow("fraction for a whole number")

@@ -68,6 +68,32 @@ class WindowArgumentsTest : public QObject
             << "'--climate' needs a value";
         QTest::newRow("empty climate file") << Arguments{"bay.geojson", "--climate="}
                                             << Action::BadUsage << "'--climate' needs a file name";
+        // Each option only as it is spelt: the program's own with two dashes (help with one as -h),
+        // the window system's with one or two; a value only where an option takes one.
+        QTest::newRow("help given a value")
+            << Arguments{"--help=yes"} << Action::BadUsage << "'--help=yes'";
+        QTest::newRow("short help given a value")
+            << Arguments{"-h=1"} << Action::BadUsage << "'-h=1'";
+        QTest::newRow("help with one dash") << Arguments{"-help"} << Action::BadUsage << "'-help'";
+        QTest::newRow("short help with two dashes")
+            << Arguments{"--h"} << Action::BadUsage << "'--h'";
+        QTest::newRow("version given a value")
+            << Arguments{"--version=1"} << Action::BadUsage << "'--version=1'";
+        QTest::newRow("version with one dash")
+            << Arguments{"-version"} << Action::BadUsage << "'-version'";
+        QTest::newRow("single-dash climate")
+            << Arguments{"bay.kml", "-climate", "buoy.txt"} << Action::BadUsage << "'-climate'";
+        QTest::newRow("Qt option with three dashes")
+            << Arguments{"---platform", "offscreen"} << Action::BadUsage << "'---platform'";
+        QTest::newRow("Qt option last, its value left to Qt")
+            << Arguments{"bay.kml", "-style"} << Action::OpenWindow << QString();
+        QTest::newRow("coast option without its value")
+            << Arguments{"bay.kml", "--fetch"} << Action::BadUsage << "'--fetch' needs a value";
+        QTest::newRow("a mistake before help is told")
+            << Arguments{"--frobnicate", "--help"} << Action::BadUsage << "'--frobnicate'";
+        QTest::newRow("help answers before a later mistake")
+            << Arguments{"--help", "--frobnicate"} << Action::ShowHelp << QString();
+        QTest::newRow("a name with no option") << Arguments{"--=x"} << Action::BadUsage << "'--=x'";
     }
 
     void climateFile_data()
@@ -138,6 +164,14 @@ class WindowArgumentsTest : public QObject
         QTest::newRow("a negative bbox value is the option's")
             << Arguments{"bay.kml", "--bbox", "-6,49,-5,50"} << "bay.kml"
             << QStringList{"--bbox=-6,49,-5,50"};
+        QTest::newRow("a value that looks like an option is the option's")
+            << Arguments{"bay.kml", "--layer", "--help"} << "bay.kml"
+            << QStringList{"--layer=--help"};
+        QTest::newRow("a dash alone is a file") << Arguments{"-"} << "-" << QStringList{};
+        // The coast options are found as the coast table finds a name, past any further dashes.
+        QTest::newRow("coast options with more dashes")
+            << Arguments{"---coast", "bay.shp", "---fetch=5"} << "bay.shp"
+            << QStringList{"---fetch=5"};
     }
     void coastFileAndItsOptions()
     {
