@@ -63,6 +63,17 @@ void CoastRun::Evaluate(double direction, double height)
     evaluatedHeight = height;
 }
 
+void CoastRun::EvaluateApart(double direction, double height, SwellTables &tables) const
+{
+    shelter->ApplyOnThisThread(direction, tables.sheltered);
+    tables.bearingOffsets.resize(coast.size());
+    tables.shoreHeights.resize(coast.size());
+    // In one step, bit for bit the cosines and heights Evaluate works out in two.
+    tables.maxShoreHeight =
+        EvaluateShoreHeights(coast.beachBearings, tables.sheltered, direction, height,
+                             tables.bearingOffsets, tables.shoreHeights);
+}
+
 void CoastRun::EvaluateSegments(double direction, double height,
                                 std::span<const std::uint32_t> segments)
 {
