@@ -97,7 +97,7 @@ bool PrepareCoastRun(const CoastGeometry &geometry, const ShelterSettings &shelt
 {
     // A run prepared again starts afresh, with no swell worked out.
     run = CoastRun();
-    run.coast = BuildLoadedCoast(geometry);
+    run.coast = BuildLoadedCoast(geometry, shelter.threads);
     if (run.coast.size() == 0) {
         error = "'" + geometry.name +
                 "': no coast segment in it (every line has fewer than two "
