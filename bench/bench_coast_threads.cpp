@@ -5,7 +5,8 @@
 // beside published figures of other fetch tools: wall-clock time, the ratio against the goal of
 // at least 1.8 times faster on two idle cores, and the CPU time each run took and its ratio, which
 // shows what working on two threads costs beyond one and how many cores the machine gave the run.
-// The load average is printed with them: on a busy machine the wall-clock ratio says little. The
+// The load average is printed with them: on a busy machine the wall-clock ratio says little, and
+// the times less the main thread's waits for a core other processes held come nearer. The
 // timed runs write to /dev/null, so the disk stays out of the figures (fetch at every degree writes
 // some 470 MB); one more run of each into a file checks that both write the same bytes.
 #include "ChildProcess.h"
@@ -65,6 +66,16 @@ struct Comparison
     bool good = false;     // every run worked and both wrote the same bytes
 };
 
+// The median of the runs' wall-clock times less their main thread's waits for a core.
+double MedianUnqueued(const std::vector<ChildRun> &runs)
+{
+    std::vector<double> seconds;
+    for (const ChildRun &run : runs)
+        seconds.push_back(run.seconds - run.queuedSeconds);
+    std::sort(seconds.begin(), seconds.end());
+    return seconds.empty() ? 0.0 : seconds[seconds.size() / 2];
+}
+
 std::size_t RowsIn(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -99,12 +110,16 @@ Comparison Compare(const char *what, const std::vector<std::string> &arguments,
     single.erase(single.begin());
     pair.erase(pair.begin());
     const ChildRun s = MedianRun(single), p = MedianRun(pair);
+    const double unqueuedSingle = MedianUnqueued(single), unqueuedPair = MedianUnqueued(pair);
     std::printf("%s: 1 thread %.2f s, 2 threads %.2f s: %.2fx faster (goal >= 1.8x on 2 idle "
                 "cores); CPU time %.2f s and %.2f s (2 threads / 1: %.2f), so the runs had %.2f "
                 "and %.2f cores busy; output %s\n",
                 what, s.seconds, p.seconds, s.seconds / p.seconds, s.cpuSeconds, p.cpuSeconds,
                 p.cpuSeconds / s.cpuSeconds, s.cpuSeconds / s.seconds, p.cpuSeconds / p.seconds,
                 same ? "the same" : "DIFFERS");
+    std::printf("%s, less the main thread's waits for a core other processes held: 1 thread %.2f "
+                "s, 2 threads %.2f s: %.2fx\n",
+                what, unqueuedSingle, unqueuedPair, unqueuedSingle / unqueuedPair);
     result.single = s;
     result.pair = p;
     result.good = same;
