@@ -7,6 +7,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+
+namespace {
+
+// The second field of the main thread's schedstat: nanoseconds spent waiting on a run queue.
+double QueuedSeconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+    unsigned long long running = 0, queued = 0;
+    return in >> running >> queued ? double(queued) / 1e9 : 0.0;
+}
+
+} // namespace
 
 ChildRun RunProgram(const std::vector<std::string> &argv, const std::string &outputPath)
 {
@@ -25,10 +38,14 @@ ChildRun RunProgram(const std::vector<std::string> &argv, const std::string &out
         _exit(127);
     }
     ChildRun run;
+    // Ended but not yet reaped, its figures can still be read.
+    siginfo_t ended{};
+    waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.queuedSeconds = QueuedSeconds(pid);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.cpuSeconds = double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6 +
                      double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6;
     run.peakKilobytes = usage.ru_maxrss;

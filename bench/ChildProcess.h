@@ -7,6 +7,10 @@ struct ChildRun
 {
     double seconds = 0;    // wall clock, from the fork to the end
     double cpuSeconds = 0; // user and system, on all its threads
+    // The main thread's time ready to run but waiting for a core another process held (the
+    // kernel's schedstat): on a shared machine, the wall clock less this is near what the run
+    // takes on idle cores when the main thread is the one that works to the end. 0 where unknown.
+    double queuedSeconds = 0;
     long peakKilobytes = 0;
     int status = -1; // the exit status; -1 when it did not exit
 };

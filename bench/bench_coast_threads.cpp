@@ -1,13 +1,14 @@
 // `sweep --coast` and `fetch --coast` through the real swellchart-cli on a coast of some 21,000
-// segments cut from GSHHG (full resolution, California from San Diego to Cape Mendocino), on one
-// thread and on two, and `fetch` at 36 directions on SW Norway (GSHHG high, 4-16 E, 58-66 N) as
-// time per segment-direction beside published figures of other fetch tools: wall-clock time, the
-// ratio against the goal of at least 1.8 times faster on two idle cores, and the CPU time each run
-// took, which shows what working on two threads costs beyond one and how many cores the machine
-// gave the run. The load average is printed with them: on a busy machine the wall-clock ratio says
-// little. The timed runs write to /dev/null, so the disk stays out of the figures (fetch at every
-// degree writes some 470 MB); one more run of each into a file checks that both write the same
-// bytes.
+// segments cut from GSHHG (full resolution, California from San Diego to Cape Mendocino), and
+// `sweep --coast` on SW Norway (GSHHG high, 4-16 E, 58-66 N, some 46,000 segments, shelter on), on
+// one thread and on two; and `fetch` at 36 directions on SW Norway as time per segment-direction
+// beside published figures of other fetch tools: wall-clock time, the ratio against the goal of
+// at least 1.8 times faster on two idle cores, and the CPU time each run took and its ratio, which
+// shows what working on two threads costs beyond one and how many cores the machine gave the run.
+// The load average is printed with them: on a busy machine the wall-clock ratio says little, and
+// the times less the main thread's waits for a core other processes held come nearer. The
+// timed runs write to /dev/null, so the disk stays out of the figures (fetch at every degree writes
+// some 470 MB); one more run of each into a file checks that both write the same bytes.
 #include "ChildProcess.h"
 #include "GshhgCut.h"
 
@@ -65,6 +66,16 @@ struct Comparison
     bool good = false;     // every run worked and both wrote the same bytes
 };
 
+// The median of the runs' wall-clock times less their main thread's waits for a core.
+double MedianUnqueued(const std::vector<ChildRun> &runs)
+{
+    std::vector<double> seconds;
+    for (const ChildRun &run : runs)
+        seconds.push_back(run.seconds - run.queuedSeconds);
+    std::sort(seconds.begin(), seconds.end());
+    return seconds.empty() ? 0.0 : seconds[seconds.size() / 2];
+}
+
 std::size_t RowsIn(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -99,32 +110,40 @@ Comparison Compare(const char *what, const std::vector<std::string> &arguments,
     single.erase(single.begin());
     pair.erase(pair.begin());
     const ChildRun s = MedianRun(single), p = MedianRun(pair);
+    const double unqueuedSingle = MedianUnqueued(single), unqueuedPair = MedianUnqueued(pair);
     std::printf("%s: 1 thread %.2f s, 2 threads %.2f s: %.2fx faster (goal >= 1.8x on 2 idle "
-                "cores); CPU time %.2f s and %.2f s, so the runs had %.2f and %.2f cores busy; "
-                "output %s\n",
+                "cores); CPU time %.2f s and %.2f s (2 threads / 1: %.2f), so the runs had %.2f "
+                "and %.2f cores busy; output %s\n",
                 what, s.seconds, p.seconds, s.seconds / p.seconds, s.cpuSeconds, p.cpuSeconds,
-                s.cpuSeconds / s.seconds, p.cpuSeconds / p.seconds, same ? "the same" : "DIFFERS");
+                p.cpuSeconds / s.cpuSeconds, s.cpuSeconds / s.seconds, p.cpuSeconds / p.seconds,
+                same ? "the same" : "DIFFERS");
+    std::printf("%s, less the main thread's waits for a core other processes held: 1 thread %.2f "
+                "s, 2 threads %.2f s: %.2fx\n",
+                what, unqueuedSingle, unqueuedPair, unqueuedSingle / unqueuedPair);
     result.single = s;
     result.pair = p;
     result.good = same;
     return result;
 }
 
-// Fetch at 36 directions, the step wind and wave exposure tools take, on a large real coast, as
-// time per segment-direction, with the figures other tools publish. InVEST's coastal
-// vulnerability model prepares its fetch for hours on large landmasses; a raster fetch method
-// gives 0.83 ms a point for 8 directions on 12 cores: about 0.10 ms a point-direction, 1.2 ms of
-// core time.
-bool FetchFigure(const std::filesystem::path &dir)
+// On SW Norway: the sweep on one thread and on two, and fetch at 36 directions, the step wind and
+// wave exposure tools take, as time per segment-direction, with the figures other tools publish.
+// InVEST's coastal vulnerability model prepares its fetch for hours on large landmasses; a raster
+// fetch method gives 0.83 ms a point for 8 directions on 12 cores: about 0.10 ms a
+// point-direction, 1.2 ms of core time.
+bool NorwayFigures(const std::filesystem::path &dir)
 {
     const std::string file = (dir / "norway.geojson").string();
     const CoastGeometry cut = CutGshhgCoast("4/16/58/66", 'h');
     if (cut.chains.empty() || !WriteGeoJsonLines(cut, file)) {
-        std::puts("fetch on SW Norway: gmt with GSHHG high resolution is needed; skipped");
+        std::puts("SW Norway: gmt with GSHHG high resolution is needed; skipped");
         return true;
     }
-    std::printf("coast: SW Norway, GSHHG high, 4-16 E, 58-66 N: %zu segments in %zu lines\n",
-                SegmentsIn(cut), cut.chains.size());
+    std::printf("coast: SW Norway, GSHHG high, 4-16 E, 58-66 N: %zu segments in %zu lines; load "
+                "average %s\n",
+                SegmentsIn(cut), cut.chains.size(), LoadAverage().c_str());
+    const bool sweep =
+        Compare("sweep --coast on SW Norway, 360 directions", {"sweep", "--coast", file}, dir).good;
     const Comparison fetch =
         Compare("fetch --coast --step 10, 36 directions", {"fetch", "--coast", file}, dir);
     if (!fetch.good || fetch.rows == 0)
@@ -137,7 +156,7 @@ bool FetchFigure(const std::filesystem::path &dir)
                 fetch.rows, fetch.single.seconds / rows * 1e6, fetch.pair.seconds / rows * 1e6,
                 fetch.single.cpuSeconds / rows * 1e6);
     std::filesystem::remove(file);
-    return true;
+    return sweep;
 }
 
 } // namespace
@@ -164,7 +183,7 @@ int main()
                    {"fetch", "--coast", file, "--step", "1"}, dir)
                .good &&
            good;
-    good = FetchFigure(dir) && good;
+    good = NorwayFigures(dir) && good;
     std::printf("load average %s at the end\n", LoadAverage().c_str());
     std::filesystem::remove_all(dir);
     return good ? 0 : 1;

@@ -17,17 +17,16 @@
 #include "MadeUpYear.h"
 #include "MapSide.h"
 #include "NorwayWindow.h"
+#include "ThreadPolicy.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QTest>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -92,7 +91,7 @@ int main(int argc, char *argv[])
         // The floor: the year's exposure alone on the coast as read, on every core as the window
         // works it out.
         CoastOptions everyCore = options;
-        everyCore.shelter.threads = std::max(1, int(std::thread::hardware_concurrency()));
+        everyCore.shelter.threads = ThreadsForWaitedWork();
         CoastRun run;
         std::ostringstream skipped;
         if (!OpenCoastRun(everyCore, run, error, skipped))

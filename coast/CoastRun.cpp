@@ -63,6 +63,17 @@ void CoastRun::Evaluate(double direction, double height)
     evaluatedHeight = height;
 }
 
+void CoastRun::EvaluateApart(double direction, double height, SwellTables &tables) const
+{
+    shelter->ApplyOnThisThread(direction, tables.sheltered);
+    tables.bearingOffsets.resize(coast.size());
+    tables.shoreHeights.resize(coast.size());
+    // In one step, bit for bit the cosines and heights Evaluate works out in two.
+    tables.maxShoreHeight =
+        EvaluateShoreHeights(coast.beachBearings, tables.sheltered, direction, height,
+                             tables.bearingOffsets, tables.shoreHeights);
+}
+
 void CoastRun::EvaluateSegments(double direction, double height,
                                 std::span<const std::uint32_t> segments)
 {
@@ -86,7 +97,7 @@ bool PrepareCoastRun(const CoastGeometry &geometry, const ShelterSettings &shelt
 {
     // A run prepared again starts afresh, with no swell worked out.
     run = CoastRun();
-    run.coast = BuildLoadedCoast(geometry);
+    run.coast = BuildLoadedCoast(geometry, shelter.threads);
     if (run.coast.size() == 0) {
         error = "'" + geometry.name +
                 "': no coast segment in it (every line has fewer than two "

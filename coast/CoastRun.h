@@ -11,9 +11,19 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 // Called with work done out of the whole as long work goes on, so a progress line can show it.
 using ProgressReport = std::function<void(const char *what, std::size_t done, std::size_t total)>;
+
+// One swell's shelter and shore heights for every segment of a coast, in tables of their own.
+struct SwellTables
+{
+    std::vector<double> sheltered;
+    std::vector<double> bearingOffsets;
+    std::vector<double> shoreHeights;
+    double maxShoreHeight = 0;
+};
 
 // A coast read, measured and prepared for shelter.
 struct CoastRun
@@ -30,6 +40,11 @@ struct CoastRun
     // it, their shelter worked out ray by ray on the calling thread. The other segments' and the
     // largest height are left as they were, until Evaluate works out the whole coast.
     void EvaluateSegments(double direction, double height, std::span<const std::uint32_t> segments);
+
+    // What Evaluate works out, bit for bit, into the caller's tables on the calling thread alone,
+    // the run's own left as they are: many threads may each work out a swell at once, the rays
+    // the shelter keeps read and the others cast, but not while another thread calls Evaluate.
+    void EvaluateApart(double direction, double height, SwellTables &tables) const;
 
   private:
     bool evaluated = false;

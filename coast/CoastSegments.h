@@ -16,5 +16,6 @@ struct SegmentMeasure
 };
 SegmentMeasure MeasureSegment(LonLat from, LonLat to);
 
-// A tile's segments keep the numbers and the plane centre the geometry gives (CoastTile.h).
-LoadedCoast BuildLoadedCoast(const CoastGeometry &coast);
+// A tile's segments keep the numbers and the plane centre the geometry gives (CoastTile.h). The
+// pairs are measured on `threads` threads; the coast is the same on any number.
+LoadedCoast BuildLoadedCoast(const CoastGeometry &coast, int threads = 1);

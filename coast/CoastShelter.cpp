@@ -197,6 +197,11 @@ bool CoastShelter::AnyCrossing(const Segment &ray) const
     return tree.qbegin(bgi::intersects(ray) && bgi::satisfies(meets)) != tree.qend();
 }
 
+double CoastShelter::KeyOf(double azimuth)
+{
+    return AzimuthKey(azimuth);
+}
+
 std::vector<CoastShelter::Ray> CoastShelter::Rays(double direction) const
 {
     const int reach = static_cast<int>(std::floor(settings.spreadDegrees));
@@ -290,6 +295,14 @@ void CoastShelter::Prepare(double azimuth, const std::atomic<bool> &stop)
     blockedByAzimuth.try_emplace(key, std::move(blocked));
 }
 
+void CoastShelter::AddBlocked(const std::vector<bool> &blocked, double weight,
+                              std::vector<double> &sheltered) const
+{
+    for (std::size_t i = 0; i < segmentCount; ++i)
+        if (blocked[i])
+            sheltered[i] += weight;
+}
+
 void CoastShelter::Apply(double direction, std::vector<double> &sheltered)
 {
     sheltered.assign(segmentCount, 0.0);
@@ -301,14 +314,42 @@ void CoastShelter::Apply(double direction, std::vector<double> &sheltered)
     double total = 0;
     for (const Ray &ray : rays) {
         total += ray.weight;
-        const std::vector<bool> &blocked = BlockedToward(ray.azimuth);
-        for (std::size_t i = 0; i < segmentCount; ++i)
-            if (blocked[i])
-                sheltered[i] += ray.weight;
+        AddBlocked(BlockedToward(ray.azimuth), ray.weight, sheltered);
     }
     ParallelBlocks(
         segmentCount, settings.threads, SegmentsPerBlock, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i)
                 sheltered[i] = FacesAway(bearings[i], direction) ? 1.0 : sheltered[i] / total;
         });
+}
+
+const std::vector<bool> *CoastShelter::Kept(double key) const
+{
+    const std::lock_guard lock(blockedLock);
+    const auto found = blockedByAzimuth.find(key);
+    return found == blockedByAzimuth.end() ? nullptr : &found->second;
+}
+
+void CoastShelter::ApplyOnThisThread(double direction, std::vector<double> &sheltered) const
+{
+    sheltered.assign(segmentCount, 0.0);
+    if (!Enabled())
+        return;
+    double total = 0;
+    std::vector<bool> cast;
+    for (const Ray &ray : Rays(direction)) {
+        total += ray.weight;
+        const double key = AzimuthKey(ray.azimuth);
+        // Only Apply removes answers, so the one found stays in place while it is read.
+        const std::vector<bool> *blocked = Kept(key);
+        if (!blocked) {
+            cast.resize(segmentCount);
+            for (std::size_t i = 0; i < segmentCount; ++i)
+                cast[i] = RayBlocked(i, key);
+            blocked = &cast;
+        }
+        AddBlocked(*blocked, ray.weight, sheltered);
+    }
+    for (std::size_t i = 0; i < segmentCount; ++i)
+        sheltered[i] = FacesAway(bearings[i], direction) ? 1.0 : sheltered[i] / total;
 }

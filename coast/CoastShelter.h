@@ -36,6 +36,12 @@ class CoastShelter
     // beach facing away from the swell, whatever its rays meet.
     void Apply(double direction, std::vector<double> &sheltered);
 
+    // The shares Apply gives, bit for bit, worked out on the calling thread alone: each ray's
+    // answer taken from those kept, or cast here when it is not (and not kept). Safe to call from
+    // many threads at once and beside Prepare, but not while a thread calls Apply, which may empty
+    // the store.
+    void ApplyOnThisThread(double direction, std::vector<double> &sheltered) const;
+
     // Whether segment i's ray toward `azimuth` (degrees true) meets land within the fetch. A beach
     // facing away from the azimuth (more than 90 degrees off its bearing) is behind its own land.
     bool RayBlocked(std::size_t segment, double azimuth) const;
@@ -68,6 +74,9 @@ class CoastShelter
     };
     std::vector<Ray> Rays(double direction) const;
 
+    // The azimuth answers are kept under, in [0, 360): 360 and 0, or -10 and 350, share their rays.
+    static double KeyOf(double azimuth);
+
   private:
     using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
     using Segment = boost::geometry::model::segment<Point>;
@@ -90,6 +99,11 @@ class CoastShelter
     };
 
     const std::vector<bool> &BlockedToward(double azimuth);
+    // The answer kept for the azimuth's key, or none.
+    const std::vector<bool> *Kept(double key) const;
+    // Adds the ray's weight to the share of each segment it is blocked for.
+    void AddBlocked(const std::vector<bool> &blocked, double weight,
+                    std::vector<double> &sheltered) const;
 
     ShelterSettings settings;
     LocalProjection plane;

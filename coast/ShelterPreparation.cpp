@@ -1,29 +1,35 @@
 #include "ShelterPreparation.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include "ParallelBlocks.h"
+#include "ThreadPolicy.h"
 
 #include <algorithm>
 #include <unordered_set>
 
 namespace {
 
-constexpr int BackgroundNice = 10;
+// Each direction's rays' azimuths, a ray shared by neighbouring directions (with a spread), or
+// reaching round past north, once; none with shelter off.
+std::vector<double> DistinctAzimuths(const CoastShelter &shelter,
+                                     const std::vector<double> &directions)
+{
+    std::vector<double> azimuths;
+    if (!shelter.Enabled())
+        return azimuths;
+    std::unordered_set<double> seen;
+    for (const double direction : directions)
+        for (const CoastShelter::Ray &ray : shelter.Rays(direction))
+            if (seen.insert(CoastShelter::KeyOf(ray.azimuth)).second)
+                azimuths.push_back(ray.azimuth);
+    return azimuths;
+}
 
 } // namespace
 
 ShelterPreparation::ShelterPreparation(CoastShelter &shelter, std::vector<double> directions,
                                        int threads)
-    : shelter(shelter)
+    : shelter(shelter), azimuths(DistinctAzimuths(shelter, directions))
 {
-    // Each direction's rays, a ray shared by neighbouring directions (with a spread) once.
-    std::unordered_set<double> seen;
-    for (const double direction : directions)
-        for (const CoastShelter::Ray &ray : shelter.Rays(direction))
-            if (seen.insert(ray.azimuth).second)
-                azimuths.push_back(ray.azimuth);
-    if (!shelter.Enabled())
-        azimuths.clear();
     for (int i = 0; i < std::max(1, threads); ++i)
         workers.emplace_back([this] { Work(); });
 }
@@ -38,7 +44,7 @@ ShelterPreparation::~ShelterPreparation()
 void ShelterPreparation::Work()
 {
     // Below the window's own thread: a frame the user waits for comes before work ahead.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BackgroundNice);
+    LowerThreadPriority();
     for (std::size_t i = next++; i < azimuths.size() && !stop.load(); i = next++)
         shelter.Prepare(azimuths[i], stop);
     ++finished;
@@ -46,10 +52,27 @@ void ShelterPreparation::Work()
 
 void PrepareDirection(CoastShelter &shelter, double direction, const std::atomic<bool> &stop)
 {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BackgroundNice);
+    LowerThreadPriority();
     for (const CoastShelter::Ray &ray : shelter.Rays(direction))
         if (!stop.load())
             shelter.Prepare(ray.azimuth, stop);
+}
+
+void PrepareDirections(CoastShelter &shelter, const std::vector<double> &directions, int threads,
+                       const std::function<void(std::size_t done, std::size_t total)> &progress)
+{
+    const std::vector<double> azimuths = DistinctAzimuths(shelter, directions);
+    const std::atomic<bool> never{false};
+    ParallelBlocks(
+        azimuths.size(), threads, 1,
+        [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i)
+                shelter.Prepare(azimuths[i], never);
+        },
+        [&](std::size_t done) {
+            if (progress)
+                progress(done, azimuths.size());
+        });
 }
 
 std::vector<double> DirectionsOutward(const std::vector<double> &sliderDirections,

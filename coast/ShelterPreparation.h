@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -37,6 +38,13 @@ class ShelterPreparation
 // Works out every ray of one direction on the calling thread, below the window's priority as the
 // preparation's threads are, and keeps the answer for Apply; stops early once `stop` turns true.
 void PrepareDirection(CoastShelter &shelter, double direction, const std::atomic<bool> &stop);
+
+// Works out every ray of these directions now, on `threads` threads, the calling thread among
+// them, each azimuth whole on one thread, and keeps the answers for Apply as far as the store
+// holds them. progress, when given, is called on the calling thread with the azimuths done.
+void PrepareDirections(
+    CoastShelter &shelter, const std::vector<double> &directions, int threads,
+    const std::function<void(std::size_t done, std::size_t total)> &progress = {});
 
 // The directions a window's direction slider offers, from the one its thumb stands at outward,
 // one step to each side in turn: the order a user is likely to ask for them in.

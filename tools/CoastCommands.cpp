@@ -68,13 +68,7 @@ CliResult RunCoastSweep(const CoastChoice &coast, double height, const QString &
         return prepared.failure;
 
     if (output.isEmpty()) {
-        WriteCoastSweepHeader(prepared.run.coast, out);
-        SweepCoast(
-            prepared.run, height,
-            [&out, threads](int direction, const LoadedCoast &loaded) {
-                WriteCoastSweepRow(direction, loaded, out, threads);
-            },
-            std::ref(prepared.progress));
+        WriteCoastSweep(prepared.run, height, out, threads, std::ref(prepared.progress));
         return TableWritten(out);
     }
 

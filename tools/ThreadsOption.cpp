@@ -1,9 +1,9 @@
 #include "ThreadsOption.h"
 
 #include "NumberOption.h"
+#include "ThreadPolicy.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 constexpr NumberRange ThreadRange{1, 1024};
@@ -11,8 +11,7 @@ constexpr NumberRange ThreadRange{1, 1024};
 
 int AllCores()
 {
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                      static_cast<int>(ThreadRange.highest));
+    return std::clamp(ThreadsForWaitedWork(), 1, static_cast<int>(ThreadRange.highest));
 }
 
 CliOption ThreadsOption(int &target)

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+Q_DECLARE_METATYPE(CoastGeometry)
+
 // Beach segments measured on the ellipsoid: which way each beach faces, where its point lies, and
 // the same numbers from GeographicLib's own command-line solver, run as a separate program.
 class CoastSegmentsTest : public QObject
@@ -24,6 +26,8 @@ class CoastSegmentsTest : public QObject
     void realBeachesFaceTheirSea();
     void localProjectionKeepsLengths();
     void chainsAndRepeatsMakeSegmentsInOrder();
+    void sameCoastOnAnyNumberOfThreads_data();
+    void sameCoastOnAnyNumberOfThreads();
 };
 
 namespace {
@@ -215,6 +219,52 @@ void CoastSegmentsTest::chainsAndRepeatsMakeSegmentsInOrder()
     QCOMPARE(loaded.segments[2].chain, 1);
     QCOMPARE(loaded.beachBearings.size(), std::size_t(3));
     QCOMPARE(loaded.sheltered, std::vector<double>(3, 0.0));
+}
+
+void CoastSegmentsTest::sameCoastOnAnyNumberOfThreads_data()
+{
+    QTest::addColumn<CoastGeometry>("coast");
+    QTest::addColumn<int>("threads");
+
+    const CoastGeometry santaBarbara =
+        ReadGeoJsonLines(SWELL_TEST_DATA "/coasts/santa-barbara-channel.geojson");
+    QTest::newRow("Santa Barbara Channel, 2 threads") << santaBarbara << 2;
+    QTest::newRow("Santa Barbara Channel, 3 threads") << santaBarbara << 3;
+
+    // Thousands of short chains, a block of pairs spanning many: repeats, single points and
+    // empty chains among them, and numbers of their own as a tile's.
+    CoastGeometry ragged;
+    for (int c = 0; c < 3000; ++c) {
+        CoastChain chain;
+        const double lon = 0.001 * c;
+        for (int i = 0; i < c % 5; ++i)
+            chain.points.push_back({lon + 0.0001 * i, 0.0002 * (i % 2)});
+        if (c % 7 == 0 && !chain.points.empty())
+            chain.points.push_back(chain.points.back()); // a repeat makes no segment
+        ragged.chains.push_back(chain);
+        ragged.firstIds.push_back(std::size_t(10 * c));
+    }
+    QTest::newRow("ragged chains, 3 threads") << ragged << 3;
+}
+
+void CoastSegmentsTest::sameCoastOnAnyNumberOfThreads()
+{
+    QFETCH(CoastGeometry, coast);
+    QFETCH(int, threads);
+
+    const LoadedCoast one = BuildLoadedCoast(coast, 1);
+    const LoadedCoast many = BuildLoadedCoast(coast, threads);
+    QVERIFY(one.size() > 2000);
+    QCOMPARE(many.size(), one.size());
+    QCOMPARE(many.closedChains, one.closedChains);
+    QCOMPARE(many.beachBearings, one.beachBearings);
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        const LoadedSegment &a = one.segments[i], &b = many.segments[i];
+        QVERIFY2(a.chain == b.chain && a.id == b.id && a.from == b.from && a.to == b.to &&
+                     a.fromXY == b.fromXY && a.toXY == b.toXY && a.point == b.point &&
+                     a.pointXY == b.pointXY && a.length == b.length,
+                 qPrintable(QString("segment %1").arg(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(CoastSegmentsTest)

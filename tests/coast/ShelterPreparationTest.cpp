@@ -174,6 +174,71 @@ class ShelterPreparationTest : public QObject
         QCOMPARE(alone.coast.maxShoreHeight, whole.coast.maxShoreHeight);
     }
 
+    // Every direction's rays prepared at once on 1 or 3 threads, then each direction worked out
+    // apart on threads of its own, several at once: bit for bit what a run of its own evaluates,
+    // and the run's own tables untouched. Unprepared, a direction worked out apart casts its rays
+    // itself and keeps none.
+    void directionsWorkedOutApart_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<double>("spread");
+        QTest::addColumn<double>("fetch");
+        QTest::addColumn<bool>("prepared");
+        QTest::newRow("prepared on 1 thread") << 1 << 0.0 << 50.0 << true;
+        QTest::newRow("prepared on 3 threads, spread 6") << 3 << 6.0 << 50.0 << true;
+        QTest::newRow("unprepared, spread 6") << 2 << 6.0 << 50.0 << false;
+        QTest::newRow("shelter off") << 2 << 0.0 << 0.0 << true;
+    }
+    void directionsWorkedOutApart()
+    {
+        QFETCH(int, threads);
+        QFETCH(double, spread);
+        QFETCH(double, fetch);
+        QFETCH(bool, prepared);
+        const ShelterSettings settings{fetch, spread, 1};
+        const CoastGeometry geometry =
+            ReadGeoJsonLines(std::string(SWELL_TEST_DATA) + "/coasts/monterey-bay.geojson");
+        CoastRun apart, whole;
+        std::string error;
+        QVERIFY(PrepareCoastRun(geometry, settings, apart, error));
+        QVERIFY(PrepareCoastRun(geometry, settings, whole, error));
+        std::vector<double> directions;
+        for (int d = 0; d < 360; d += 15)
+            directions.push_back(d);
+        apart.Evaluate(100, 3);
+        const std::vector<double> ownHeights = apart.coast.shoreHeights;
+        if (prepared) {
+            std::vector<std::size_t> told;
+            PrepareDirections(*apart.shelter, directions, threads,
+                              [&told](std::size_t done, std::size_t) { told.push_back(done); });
+            // With shelter off there are no rays to cast.
+            QCOMPARE(told.empty(), fetch == 0);
+            for (const double d : directions)
+                QVERIFY2(apart.shelter->Ready(d), qPrintable(QString::number(d)));
+        }
+        const std::size_t kept = apart.shelter->KeptDirections();
+
+        std::vector<SwellTables> tables(directions.size());
+        {
+            std::vector<std::jthread> workers;
+            for (int t = 0; t < threads; ++t)
+                workers.emplace_back([&, t] {
+                    for (std::size_t i = std::size_t(t); i < directions.size(); i += threads)
+                        apart.EvaluateApart(directions[i], 2.5, tables[i]);
+                });
+        }
+        QCOMPARE(apart.shelter->KeptDirections(), kept);
+        QVERIFY(SameBits(apart.coast.shoreHeights, ownHeights));
+        for (std::size_t i = 0; i < directions.size(); ++i) {
+            whole.Evaluate(directions[i], 2.5);
+            const QByteArray where = QByteArray::number(directions[i]);
+            QVERIFY2(SameBits(tables[i].sheltered, whole.coast.sheltered), where);
+            QVERIFY2(SameBits(tables[i].bearingOffsets, whole.coast.bearingOffsets), where);
+            QVERIFY2(SameBits(tables[i].shoreHeights, whole.coast.shoreHeights), where);
+            QCOMPARE(tables[i].maxShoreHeight, whole.coast.maxShoreHeight);
+        }
+    }
+
     void goingStopsTheThreads()
     {
         const LoadedCoast coast = TestCoast("santa-barbara-channel.geojson");

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -21,6 +22,8 @@ class CoastSweepTest : public QObject
     void manySegmentsShareAColumn();
     void longRowIsEveryHeightInOrder_data();
     void longRowIsEveryHeightInOrder();
+    void wholeSweepIsTheRowsInOrder_data();
+    void wholeSweepIsTheRowsInOrder();
 };
 
 namespace {
@@ -137,6 +140,55 @@ void CoastSweepTest::longRowIsEveryHeightInOrder()
     std::ostringstream row;
     WriteCoastSweepRow(265, run.coast, row, threads);
     QCOMPARE(row.str(), expected + "\n");
+}
+
+// The whole sweep on threads, a direction's row to a thread, is byte for byte the header and the
+// rows of a direction at a time, on any number of threads, and leaves the run's tables alone.
+void CoastSweepTest::wholeSweepIsTheRowsInOrder_data()
+{
+    QTest::addColumn<double>("spread");
+    QTest::addColumn<QList<int>>("threads");
+    QTest::newRow("one ray") << 0.0 << QList<int>{1, 2, 3};
+    QTest::newRow("spread 3") << 3.0 << QList<int>{1, 2, 3};
+}
+
+void CoastSweepTest::wholeSweepIsTheRowsInOrder()
+{
+    QFETCH(double, spread);
+    QFETCH(QList<int>, threads);
+
+    const CoastGeometry geometry =
+        ReadGeoJsonLines(SWELL_TEST_DATA "/coasts/santa-barbara-channel.geojson");
+    std::string error;
+    CoastRun byDirection;
+    QVERIFY2(PrepareCoastRun(geometry, {50, spread}, byDirection, error), error.c_str());
+    std::ostringstream expected;
+    WriteCoastSweepHeader(byDirection.coast, expected);
+    SweepCoast(byDirection, 12, [&](int direction, const LoadedCoast &coast) {
+        WriteCoastSweepRow(direction, coast, expected);
+    });
+    const std::string rows = expected.str();
+    QCOMPARE(std::count(rows.begin(), rows.end(), '\n'), 1 + 360L);
+
+    for (const int count : threads) {
+        CoastRun run;
+        QVERIFY2(PrepareCoastRun(geometry, {50, spread, count}, run, error), error.c_str());
+        run.Evaluate(45, 3);
+        const std::vector<double> own = run.coast.shoreHeights;
+        std::ostringstream whole;
+        std::vector<std::size_t> rowsTold;
+        WriteCoastSweep(run, 12, whole, count,
+                        [&](const char *what, std::size_t done, std::size_t total) {
+                            if (std::string(what) == "sweep") {
+                                QCOMPARE(total, std::size_t(360));
+                                rowsTold.push_back(done);
+                            }
+                        });
+        QVERIFY2(whole.str() == rows, qPrintable(QString("%1 threads").arg(count)));
+        QVERIFY(std::is_sorted(rowsTold.begin(), rowsTold.end()));
+        QVERIFY(!rowsTold.empty() && rowsTold.back() == 360);
+        QCOMPARE(run.coast.shoreHeights, own);
+    }
 }
 
 QTEST_MAIN(CoastSweepTest)

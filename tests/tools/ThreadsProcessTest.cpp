@@ -54,11 +54,17 @@ void ThreadsProcessTest::sameBytesOnAnyNumberOfThreads_data()
 
     // Monterey Bay has 318 segments, Half Moon Bay 123 and the Santa Barbara Channel 4877, more
     // than one block of heights: fetch and exposure take it, whose few directions keep the test
-    // short under the sanitizers; sweep and swell-window work out heights the same way.
+    // short under the sanitizers; swell-window works out heights the same way. The sweep works
+    // out its directions at once on the threads, and takes it too.
     QTest::newRow("sweep, Monterey Bay")
         << QStringList{"sweep", "--coast", Monterey, "--height", "10"} << QString() << 1 + 360;
     QTest::newRow("sweep with a spread, Half Moon Bay")
         << QStringList{"sweep", "--coast", HalfMoon, "--spread", "3"} << QString() << 1 + 360;
+    // Rows of thousands of segments, more directions at once than threads and a spread's rays
+    // shared between neighbouring directions.
+    QTest::newRow("sweep with a spread, Santa Barbara Channel")
+        << QStringList{"sweep", "--coast", SantaBarbara, "--spread", "2", "--fetch", "20"}
+        << QString() << 1 + 360;
     QTest::newRow("sweep to a CSV file, 5 km fetch")
         << QStringList{"sweep", "--coast", Monterey, "--fetch", "5", "--output", "sweep.csv"}
         << "sweep.csv" << 1 + 360;
