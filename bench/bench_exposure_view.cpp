@@ -2,8 +2,10 @@
 // 58-66 N, some 46,000 segments, by gmt as the bench runs), shelter on, in a window of 1600 x 1000,
 // with a made-up year of hourly buoy records (MadeUpYear.h) written in NDBC's layout.
 //
-// - opening the climate file: read, the coast prepared again and the exposure worked out, to the
-//   exposure view on the screen, against the exposure of the same year alone in the same run;
+// - opening the climate file: read, and the exposure worked out on the coast the window has
+//   prepared, to the exposure view on the screen, against the exposure of the same year alone on
+//   a coast prepared apart, measured before and after it in the same run; the two exposures must
+//   be the same, number for number;
 // - switching views (Ctrl+E), event to settled repaint, median over many, goal <= 16 ms, with the
 //   whole coast in view and zoomed in.
 //
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -54,6 +57,24 @@ bool Switches(const char *where, int events)
     std::printf("%s: %.1f m a pixel\n", where, ShownChart->view.metresPerPixel);
     ReportMedian("  to the swell view", toSwell, GoalMilliseconds);
     ReportMedian("  to the exposure view", toExposure, GoalMilliseconds);
+    return true;
+}
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SameExposure(const CoastExposure &a, const CoastExposure &b)
+{
+    if (a.records != b.records || a.segments.size() != b.segments.size())
+        return false;
+    for (std::size_t i = 0; i < a.segments.size(); ++i) {
+        const SegmentExposure &x = a.segments[i], &y = b.segments[i];
+        if (!SameBits(x.shareAbove, y.shareAbove) || !SameBits(x.meanHeight, y.meanHeight) ||
+            !SameBits(x.power, y.power) || x.bestDirection != y.bestDirection)
+            return false;
+    }
     return true;
 }
 
@@ -90,18 +111,25 @@ int main(int argc, char *argv[])
         std::string error;
 
         // The floor: the year's exposure alone on the coast as read, on every core as the window
-        // works it out.
+        // works it out; once before the opening and once after, so a change in the machine's load
+        // falls on both sides.
         CoastOptions everyCore = options;
         everyCore.shelter.threads = std::max(1, int(std::thread::hardware_concurrency()));
-        CoastRun run;
-        std::ostringstream skipped;
-        if (!OpenCoastRun(everyCore, run, error, skipped))
+        const auto exposureAlone = [&](CoastExposure &exposure) {
+            CoastRun run;
+            std::ostringstream skipped;
+            if (!OpenCoastRun(everyCore, run, error, skipped))
+                return -1.0;
+            const auto start = Clock::now();
+            exposure = ExposureOf(run, year, DefaultExposureAbove);
+            return MillisecondsSince(start);
+        };
+        CoastExposure alone;
+        const double floorBefore = exposureAlone(alone);
+        if (floorBefore < 0)
             return 1;
-        auto start = Clock::now();
-        const CoastExposure alone = ExposureOf(run, year, 0.5);
-        const double floor = MillisecondsSince(start);
 
-        start = Clock::now();
+        const auto start = Clock::now();
         form.StartOpeningClimate(climatePath);
         if (!Settle(SettleLimitMs, [] { return WindowClimateShown() != nullptr; }) ||
             !ExposureViewShown()) {
@@ -109,11 +137,20 @@ int main(int argc, char *argv[])
             return 1;
         }
         const double opening = MillisecondsSince(start);
+        CoastExposure again;
+        const double floorAfter = exposureAlone(again);
+        if (floorAfter < 0)
+            return 1;
+        const double floor = (floorBefore + floorAfter) / 2;
         std::printf("opening the climate file:  %8.0f ms to the exposure view; the exposure "
-                    "alone %8.0f ms: %.2f x\n",
-                    opening, floor, opening / floor);
-        if (alone.records != WindowClimateShown()->exposure.records)
+                    "alone %8.0f ms (%.0f before, %.0f after): %.2f x (goal <= 1.10 x)\n",
+                    opening, floor, floorBefore, floorAfter, opening / floor);
+        if (!SameExposure(WindowClimateShown()->exposure, alone) || !SameExposure(again, alone)) {
+            std::fputs("bench_exposure_view: the window's exposure differs from the exposure "
+                       "alone\n",
+                       stderr);
             status = 1;
+        }
 
         if (!Switches("whole coast", events))
             status = 1;

@@ -212,7 +212,7 @@ std::vector<CoastShelter::Ray> CoastShelter::Rays(double direction) const
     return rays;
 }
 
-const std::vector<bool> &CoastShelter::BlockedToward(double azimuth)
+CoastShelter::Blocked CoastShelter::BlockedToward(double azimuth, int threads)
 {
     const double key = AzimuthKey(azimuth);
     {
@@ -225,15 +225,17 @@ const std::vector<bool> &CoastShelter::BlockedToward(double azimuth)
         if (found != blockedByAzimuth.end())
             return found->second;
     }
-    blockedBytes.assign(starts.size(), 0);
-    ParallelBlocks(starts.size(), settings.threads, RaysPerBlock,
-                   [this, key](std::size_t begin, std::size_t end) {
+    // Each ray's answer in a byte of its own while the threads cast them: neighbours in a
+    // vector<bool> share a word, which two threads must not write at once.
+    std::vector<std::uint8_t> bytes(starts.size(), 0);
+    ParallelBlocks(starts.size(), threads, RaysPerBlock,
+                   [this, key, &bytes](std::size_t begin, std::size_t end) {
                        for (std::size_t i = begin; i < end; ++i)
-                           blockedBytes[i] = RayBlocked(i, key);
+                           bytes[i] = RayBlocked(i, key);
                    });
-    std::vector<bool> blocked(blockedBytes.begin(), blockedBytes.end());
+    auto blocked = std::make_shared<const std::vector<bool>>(bytes.begin(), bytes.end());
     const std::lock_guard lock(blockedLock);
-    // Prepared meanwhile on another thread, the same answer is kept already.
+    // Worked out meanwhile on another thread, the same answer is kept already.
     return blockedByAzimuth.try_emplace(key, std::move(blocked)).first->second;
 }
 
@@ -280,11 +282,11 @@ void CoastShelter::Prepare(double azimuth, const std::atomic<bool> &stop)
         if (blockedByAzimuth.contains(key) || blockedByAzimuth.size() + 1 >= MaxKeptAzimuths)
             return;
     }
-    std::vector<bool> blocked(starts.size());
+    auto blocked = std::make_shared<std::vector<bool>>(starts.size());
     for (std::size_t i = 0; i < starts.size(); ++i) {
         if (i % RaysPerBlock == 0 && stop.load(std::memory_order_relaxed))
             return;
-        blocked[i] = RayBlocked(i, key);
+        (*blocked)[i] = RayBlocked(i, key);
     }
     const std::lock_guard lock(blockedLock);
     blockedByAzimuth.try_emplace(key, std::move(blocked));
@@ -292,6 +294,12 @@ void CoastShelter::Prepare(double azimuth, const std::atomic<bool> &stop)
 
 void CoastShelter::Apply(double direction, std::vector<double> &sheltered)
 {
+    Apply(direction, sheltered, settings.threads);
+}
+
+void CoastShelter::Apply(double direction, std::vector<double> &sheltered, int threads)
+{
+    threads = std::max(1, threads);
     sheltered.assign(segmentCount, 0.0);
     if (!Enabled())
         return;
@@ -301,13 +309,13 @@ void CoastShelter::Apply(double direction, std::vector<double> &sheltered)
     double total = 0;
     for (const Ray &ray : rays) {
         total += ray.weight;
-        const std::vector<bool> &blocked = BlockedToward(ray.azimuth);
+        const Blocked blocked = BlockedToward(ray.azimuth, threads);
         for (std::size_t i = 0; i < segmentCount; ++i)
-            if (blocked[i])
+            if ((*blocked)[i])
                 sheltered[i] += ray.weight;
     }
     ParallelBlocks(
-        segmentCount, settings.threads, SegmentsPerBlock, [&](std::size_t begin, std::size_t end) {
+        segmentCount, threads, SegmentsPerBlock, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i)
                 sheltered[i] = FacesAway(bearings[i], direction) ? 1.0 : sheltered[i] / total;
         });

@@ -28,7 +28,7 @@ namespace {
 struct ShownCoast
 {
     CoastOptions options;
-    std::unique_ptr<CoastRun> run; // none for the built-in coast
+    std::shared_ptr<CoastRun> run; // none for the built-in coast
     std::unique_ptr<ChartedCoast> coast;
     std::unique_ptr<ChartLayout> chart;
     std::function<void()> evaluate;
@@ -166,6 +166,11 @@ bool ShelterPreparedAhead()
 CoastRun *WindowCoast()
 {
     return shown.run.get();
+}
+
+std::shared_ptr<const CoastRun> SharedWindowCoast()
+{
+    return shown.run;
 }
 
 void StartWithBuiltInCoast()

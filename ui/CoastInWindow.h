@@ -19,6 +19,9 @@
 
 // The coast read from a file that the window shows, or none while it shows the built-in coast.
 CoastRun *WindowCoast();
+// The same, held for work on another thread, which may read it beside the window (RunBeside) and
+// keeps it while the window goes on to another coast.
+std::shared_ptr<const CoastRun> SharedWindowCoast();
 
 // The coast a window starts with: the built-in coast, on the chart at its own pixels, unless a
 // coast is shown already. Nothing is drawn.

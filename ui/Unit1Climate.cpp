@@ -29,7 +29,7 @@ std::string NeedsCoast(const std::string &path)
 bool TForm1::OpenClimate(const std::string &path, double above, std::string &error)
 {
     CancelOpeningClimate();
-    const CoastOptions *coast = ShownCoastOptions();
+    std::shared_ptr<const CoastRun> coast = SharedWindowCoast();
     if (!coast) {
         error = NeedsCoast(path);
         return false;
@@ -37,7 +37,7 @@ bool TForm1::OpenClimate(const std::string &path, double above, std::string &err
     std::unique_ptr<WindowClimate> climate;
     {
         const BusyCursor busy;
-        climate = PrepareWindowClimate(*coast, path, above, error);
+        climate = PrepareWindowClimate(std::move(coast), path, above, error);
     }
     if (!climate)
         return false;
@@ -48,7 +48,7 @@ bool TForm1::OpenClimate(const std::string &path, double above, std::string &err
 void TForm1::StartOpeningClimate(const std::string &path, double above)
 {
     CancelOpeningClimate();
-    const CoastOptions *shownCoast = ShownCoastOptions();
+    std::shared_ptr<const CoastRun> shownCoast = SharedWindowCoast();
     if (!shownCoast) {
         Application->ShowException(Exception(NeedsCoast(path)));
         return;
@@ -62,8 +62,9 @@ void TForm1::StartOpeningClimate(const std::string &path, double above)
     auto result = std::make_shared<Result>();
     auto started = std::make_shared<BackgroundTask *>(nullptr);
     climateOpening = std::make_unique<BackgroundTask>(
-        [coast = *shownCoast, path, above, result](const BackgroundTask::Progress &progress) {
-            result->climate = PrepareWindowClimate(coast, path, above, result->error,
+        [coast = std::move(shownCoast), path, above,
+         result](const BackgroundTask::Progress &progress) mutable {
+            result->climate = PrepareWindowClimate(std::move(coast), path, above, result->error,
                                                    [&progress](const char *what, double fraction) {
                                                        progress.Report(what, fraction);
                                                        return !progress.Cancelled();
