@@ -3,13 +3,15 @@
 // with a made-up year of hourly buoy records (MadeUpYear.h) written in NDBC's layout.
 //
 // - opening the climate file: read, and the exposure worked out on the coast the window has
-//   prepared, to the exposure view on the screen, against the exposure of the same year alone on
-//   a coast prepared apart, measured before and after it in the same run; the two exposures must
-//   be the same, number for number;
+//   prepared, to the exposure view on the screen, the window's loop asleep between events as the
+//   program's is; against the exposure of the same year alone on a coast prepared apart, measured
+//   just before and just after each opening, goal <= 1.1 x. Each round opens the coast in the
+//   window afresh, so no round finds the shelter of the one before. The exposures must be the
+//   same, number for number;
 // - switching views (Ctrl+E), event to settled repaint, median over many, goal <= 16 ms, with the
 //   whole coast in view and zoomed in.
 //
-// `bench_exposure_view [--events N]`: N switches each way.
+// `bench_exposure_view [--events N] [--rounds R]`: N switches each way, R openings.
 #include "BenchWindow.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
@@ -36,6 +38,8 @@
 namespace {
 
 constexpr int DefaultEvents = 20;
+constexpr int DefaultRounds = 3;
+constexpr double GoalRatio = 1.1;
 constexpr double GoalMilliseconds = 16.0;
 constexpr int SettleLimitMs = 600000;
 
@@ -78,6 +82,74 @@ bool SameExposure(const CoastExposure &a, const CoastExposure &b)
     return true;
 }
 
+// The year's exposure alone on the coast as read, on every core as the window works it out: its
+// time in milliseconds, below 0 if the coast cannot be read.
+double ExposureAlone(const CoastOptions &options, const WaveClimate &year, CoastExposure &exposure)
+{
+    CoastOptions everyCore = options;
+    everyCore.shelter.threads = std::max(1, int(std::thread::hardware_concurrency()));
+    CoastRun run;
+    std::string error;
+    std::ostringstream skipped;
+    if (!OpenCoastRun(everyCore, run, error, skipped))
+        return -1.0;
+    const auto start = Clock::now();
+    exposure = ExposureOf(run, year, DefaultExposureAbove);
+    return MillisecondsSince(start);
+}
+
+// Rounds of the climate opened on a coast opened afresh in the window, each between two floors:
+// the exposure alone just before and just after it, so a change in the machine's load falls on
+// both sides.
+bool Openings(TForm1 &form, const CoastOptions &options, const WaveClimate &year,
+              const std::string &climatePath, int rounds)
+{
+    CoastExposure alone, again;
+    double floorBefore = ExposureAlone(options, year, alone);
+    if (floorBefore < 0)
+        return false;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        std::string error;
+        if (round > 0 && (!form.OpenCoast(options, error) || !Settle(SettleLimitMs))) {
+            std::fprintf(stderr, "bench_exposure_view: %s\n", error.c_str());
+            return false;
+        }
+        const auto start = Clock::now();
+        form.StartOpeningClimate(climatePath);
+        const bool shown =
+            WaitAsleep(SettleLimitMs, [] { return WindowClimateShown() != nullptr; });
+        const double worked = MillisecondsSince(start);
+        if (!shown || !Settle(SettleLimitMs) || !ExposureViewShown()) {
+            std::fputs("bench_exposure_view: the climate did not open\n", stderr);
+            return false;
+        }
+        const double opening = MillisecondsSince(start);
+        const double floorAfter = ExposureAlone(options, year, again);
+        if (floorAfter < 0)
+            return false;
+        if (!SameExposure(WindowClimateShown()->exposure, alone) || !SameExposure(again, alone)) {
+            std::fputs("bench_exposure_view: the window's exposure differs from the exposure "
+                       "alone\n",
+                       stderr);
+            return false;
+        }
+        const double floor = (floorBefore + floorAfter) / 2;
+        ratios.push_back(opening / floor);
+        std::printf("opening the climate file:  %6.0f ms to the exposure view (%.0f ms until it "
+                    "is shown, %.0f ms to settle); the exposure alone %6.0f ms (%.0f before, "
+                    "%.0f after): %.2f x\n",
+                    opening, worked, opening - worked, floor, floorBefore, floorAfter,
+                    ratios.back());
+        floorBefore = floorAfter;
+    }
+    const double median = Median(ratios);
+    std::printf("opening the climate file: median of %d rounds %.2f x the exposure alone (goal <= "
+                "%.2f x: %s)\n",
+                rounds, median, GoalRatio, median <= GoalRatio ? "met" : "not met");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -85,6 +157,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const int events = NumberAfter(argc, argv, "--events", DefaultEvents);
+    const int rounds = NumberAfter(argc, argv, "--rounds", DefaultRounds);
 
     NorwayCoastFile coast("bench_exposure_view");
     if (coast.Skipped())
@@ -108,50 +181,8 @@ int main(int argc, char *argv[])
             return 1;
         CoastOptions options;
         options.read.path = coast.Path();
-        std::string error;
-
-        // The floor: the year's exposure alone on the coast as read, on every core as the window
-        // works it out; once before the opening and once after, so a change in the machine's load
-        // falls on both sides.
-        CoastOptions everyCore = options;
-        everyCore.shelter.threads = std::max(1, int(std::thread::hardware_concurrency()));
-        const auto exposureAlone = [&](CoastExposure &exposure) {
-            CoastRun run;
-            std::ostringstream skipped;
-            if (!OpenCoastRun(everyCore, run, error, skipped))
-                return -1.0;
-            const auto start = Clock::now();
-            exposure = ExposureOf(run, year, DefaultExposureAbove);
-            return MillisecondsSince(start);
-        };
-        CoastExposure alone;
-        const double floorBefore = exposureAlone(alone);
-        if (floorBefore < 0)
-            return 1;
-
-        const auto start = Clock::now();
-        form.StartOpeningClimate(climatePath);
-        if (!Settle(SettleLimitMs, [] { return WindowClimateShown() != nullptr; }) ||
-            !ExposureViewShown()) {
-            std::fprintf(stderr, "bench_exposure_view: the climate did not open\n");
-            return 1;
-        }
-        const double opening = MillisecondsSince(start);
-        CoastExposure again;
-        const double floorAfter = exposureAlone(again);
-        if (floorAfter < 0)
-            return 1;
-        const double floor = (floorBefore + floorAfter) / 2;
-        std::printf("opening the climate file:  %8.0f ms to the exposure view; the exposure "
-                    "alone %8.0f ms (%.0f before, %.0f after): %.2f x (goal <= 1.10 x)\n",
-                    opening, floor, floorBefore, floorAfter, opening / floor);
-        if (!SameExposure(WindowClimateShown()->exposure, alone) || !SameExposure(again, alone)) {
-            std::fputs("bench_exposure_view: the window's exposure differs from the exposure "
-                       "alone\n",
-                       stderr);
+        if (!Openings(form, options, year, climatePath, rounds))
             status = 1;
-        }
-
         if (!Switches("whole coast", events))
             status = 1;
         if (status == 0 && !ZoomInTo(30))
