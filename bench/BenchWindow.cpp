@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +27,8 @@ class EventCounter : public QObject
 
 EventCounter *counter = nullptr;
 
+constexpr int WakeMs = 100;
+
 } // namespace
 
 void CountEvents(QApplication &application)
@@ -43,6 +46,21 @@ bool Settle(int limitMs, const std::function<bool()> &done)
     for (int before = -1; before != counter->events || (done && !done());) {
         before = counter->events;
         QCoreApplication::processEvents();
+        if (waited.elapsed() > limitMs)
+            return false;
+    }
+    return true;
+}
+
+bool WaitAsleep(int limitMs, const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    // Wakes the loop now and then, so the limit is seen though no event comes.
+    QTimer waker;
+    waker.start(WakeMs);
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (waited.elapsed() > limitMs)
             return false;
     }

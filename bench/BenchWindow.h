@@ -14,6 +14,11 @@ void CountEvents(QApplication &application);
 // and done (if given) holds; false if that takes longer than limitMs.
 bool Settle(int limitMs, const std::function<bool()> &done = {});
 
+// Runs the event loop as the window's own does, asleep until an event comes, until done holds:
+// for work on other threads, which a loop that spun would take a core from. False if that takes
+// longer than limitMs.
+bool WaitAsleep(int limitMs, const std::function<bool()> &done);
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start);
 
 // This process's peak resident memory so far (VmHWM), in kilobytes.

@@ -4,6 +4,7 @@
 #include "ParallelBlocks.h"
 #include "ShoreHeights.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -54,10 +55,10 @@ void CoastRun::Evaluate(double direction, double height)
         return;
     // Another height from the same direction needs neither shelter nor cosines again.
     if (!evaluated || direction != evaluatedDirection) {
-        shelter->Apply(direction, coast.sheltered);
-        DirectionInBlocks(coast, direction, shelter->Threads());
+        shelter->Apply(direction, coast.sheltered, threads);
+        DirectionInBlocks(coast, direction, threads);
     }
-    HeightsInBlocks(coast, height, shelter->Threads());
+    HeightsInBlocks(coast, height, threads);
     evaluated = true;
     evaluatedDirection = direction;
     evaluatedHeight = height;
@@ -104,6 +105,23 @@ bool PrepareCoastRun(const CoastGeometry &geometry, const ShelterSettings &shelt
                 "distinct points)";
         return false;
     }
-    run.shelter = std::make_unique<CoastShelter>(run.coast, geometry.shelterOnly, shelter);
+    run.shelter = std::make_shared<CoastShelter>(run.coast, geometry.shelterOnly, shelter);
+    run.threads = std::max(1, shelter.threads);
     return true;
+}
+
+CoastRun RunBeside(const CoastRun &prepared, int threads)
+{
+    CoastRun run;
+    // What BuildLoadedCoast gives, and nothing the prepared run's Evaluate writes meanwhile.
+    const LoadedCoast &from = prepared.coast;
+    run.coast.name = from.name;
+    run.coast.centre = from.centre;
+    run.coast.segments = from.segments;
+    run.coast.closedChains = from.closedChains;
+    run.coast.beachBearings = from.beachBearings;
+    run.coast.ResetTables();
+    run.shelter = prepared.shelter;
+    run.threads = std::max(1, threads);
+    return run;
 }

@@ -25,15 +25,17 @@ struct SwellTables
     double maxShoreHeight = 0;
 };
 
-// A coast read, measured and prepared for shelter.
+// A coast read, measured and prepared for shelter. The coast's segments, chains and bearings stay
+// as prepared; Evaluate writes its tables. The shelter may be shared with runs beside it.
 struct CoastRun
 {
     LoadedCoast coast;
-    std::unique_ptr<CoastShelter> shelter;
+    std::shared_ptr<CoastShelter> shelter;
+    int threads = 1; // how many threads Evaluate works on; its numbers do not depend on it
 
     // Shelter and shore heights for a swell from direction (degrees true) of height at sea, on
-    // the threads the shelter's settings give, the same numbers on any. The same swell again, as
-    // the window's slider raises at the end of every move, finds the tables already filled for it.
+    // `threads` threads, the same numbers on any. The same swell again, as the window's slider
+    // raises at the end of every move, finds the tables already filled for it.
     void Evaluate(double direction, double height);
 
     // Shelter and shore heights for these segments alone, each bit for bit what Evaluate gives
@@ -60,3 +62,10 @@ bool OpenCoastRun(const CoastOptions &options, CoastRun &run, std::string &error
 // The same from a coast already read.
 bool PrepareCoastRun(const CoastGeometry &geometry, const ShelterSettings &shelter, CoastRun &run,
                      std::string &error);
+
+// A run of its own over a coast prepared already, for work on another thread while `prepared`
+// goes on being evaluated on its own: the coast's segments, chains and bearings copied, tables of
+// its own with no swell worked out, evaluated on `threads` threads, and the same shelter, whose
+// kept rays the two runs share. Reads nothing of `prepared` that Evaluate writes. Its numbers are
+// bit for bit those of a run prepared from the same file.
+CoastRun RunBeside(const CoastRun &prepared, int threads);

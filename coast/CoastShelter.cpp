@@ -217,7 +217,7 @@ std::vector<CoastShelter::Ray> CoastShelter::Rays(double direction) const
     return rays;
 }
 
-const std::vector<bool> &CoastShelter::BlockedToward(double azimuth)
+CoastShelter::Blocked CoastShelter::BlockedToward(double azimuth, int threads)
 {
     const double key = AzimuthKey(azimuth);
     {
@@ -230,15 +230,17 @@ const std::vector<bool> &CoastShelter::BlockedToward(double azimuth)
         if (found != blockedByAzimuth.end())
             return found->second;
     }
-    blockedBytes.assign(starts.size(), 0);
-    ParallelBlocks(starts.size(), settings.threads, RaysPerBlock,
-                   [this, key](std::size_t begin, std::size_t end) {
+    // Each ray's answer in a byte of its own while the threads cast them: neighbours in a
+    // vector<bool> share a word, which two threads must not write at once.
+    std::vector<std::uint8_t> bytes(starts.size(), 0);
+    ParallelBlocks(starts.size(), threads, RaysPerBlock,
+                   [this, key, &bytes](std::size_t begin, std::size_t end) {
                        for (std::size_t i = begin; i < end; ++i)
-                           blockedBytes[i] = RayBlocked(i, key);
+                           bytes[i] = RayBlocked(i, key);
                    });
-    std::vector<bool> blocked(blockedBytes.begin(), blockedBytes.end());
+    auto blocked = std::make_shared<const std::vector<bool>>(bytes.begin(), bytes.end());
     const std::lock_guard lock(blockedLock);
-    // Prepared meanwhile on another thread, the same answer is kept already.
+    // Worked out meanwhile on another thread, the same answer is kept already.
     return blockedByAzimuth.try_emplace(key, std::move(blocked)).first->second;
 }
 
@@ -285,11 +287,11 @@ void CoastShelter::Prepare(double azimuth, const std::atomic<bool> &stop)
         if (blockedByAzimuth.contains(key) || blockedByAzimuth.size() + 1 >= MaxKeptAzimuths)
             return;
     }
-    std::vector<bool> blocked(starts.size());
+    auto blocked = std::make_shared<std::vector<bool>>(starts.size());
     for (std::size_t i = 0; i < starts.size(); ++i) {
         if (i % RaysPerBlock == 0 && stop.load(std::memory_order_relaxed))
             return;
-        blocked[i] = RayBlocked(i, key);
+        (*blocked)[i] = RayBlocked(i, key);
     }
     const std::lock_guard lock(blockedLock);
     blockedByAzimuth.try_emplace(key, std::move(blocked));
@@ -305,6 +307,12 @@ void CoastShelter::AddBlocked(const std::vector<bool> &blocked, double weight,
 
 void CoastShelter::Apply(double direction, std::vector<double> &sheltered)
 {
+    Apply(direction, sheltered, settings.threads);
+}
+
+void CoastShelter::Apply(double direction, std::vector<double> &sheltered, int threads)
+{
+    threads = std::max(1, threads);
     sheltered.assign(segmentCount, 0.0);
     if (!Enabled())
         return;
@@ -314,20 +322,20 @@ void CoastShelter::Apply(double direction, std::vector<double> &sheltered)
     double total = 0;
     for (const Ray &ray : rays) {
         total += ray.weight;
-        AddBlocked(BlockedToward(ray.azimuth), ray.weight, sheltered);
+        AddBlocked(*BlockedToward(ray.azimuth, threads), ray.weight, sheltered);
     }
     ParallelBlocks(
-        segmentCount, settings.threads, SegmentsPerBlock, [&](std::size_t begin, std::size_t end) {
+        segmentCount, threads, SegmentsPerBlock, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i)
                 sheltered[i] = FacesAway(bearings[i], direction) ? 1.0 : sheltered[i] / total;
         });
 }
 
-const std::vector<bool> *CoastShelter::Kept(double key) const
+CoastShelter::Blocked CoastShelter::Kept(double key) const
 {
     const std::lock_guard lock(blockedLock);
     const auto found = blockedByAzimuth.find(key);
-    return found == blockedByAzimuth.end() ? nullptr : &found->second;
+    return found == blockedByAzimuth.end() ? nullptr : found->second;
 }
 
 void CoastShelter::ApplyOnThisThread(double direction, std::vector<double> &sheltered) const
@@ -340,15 +348,14 @@ void CoastShelter::ApplyOnThisThread(double direction, std::vector<double> &shel
     for (const Ray &ray : Rays(direction)) {
         total += ray.weight;
         const double key = AzimuthKey(ray.azimuth);
-        // Only Apply removes answers, so the one found stays in place while it is read.
-        const std::vector<bool> *blocked = Kept(key);
-        if (!blocked) {
+        // The answer found is held here, so emptying the store meanwhile leaves it whole.
+        const Blocked kept = Kept(key);
+        if (!kept) {
             cast.resize(segmentCount);
             for (std::size_t i = 0; i < segmentCount; ++i)
                 cast[i] = RayBlocked(i, key);
-            blocked = &cast;
         }
-        AddBlocked(*blocked, ray.weight, sheltered);
+        AddBlocked(kept ? *kept : cast, ray.weight, sheltered);
     }
     for (std::size_t i = 0; i < segmentCount; ++i)
         sheltered[i] = FacesAway(bearings[i], direction) ? 1.0 : sheltered[i] / total;

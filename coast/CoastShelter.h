@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -33,13 +34,17 @@ class CoastShelter
     int Threads() const { return settings.threads; }
 
     // The share of each segment's swell from `direction` that land stops, 0 to 1; all of it for a
-    // beach facing away from the swell, whatever its rays meet.
+    // beach facing away from the swell, whatever its rays meet. Rays not kept yet are cast on
+    // `threads` threads (the settings' when not given) and kept. Safe to call from several threads
+    // at once, each with its own `sheltered`: they share the rays kept, and give the same numbers
+    // on any number of threads.
     void Apply(double direction, std::vector<double> &sheltered);
+    void Apply(double direction, std::vector<double> &sheltered, int threads);
 
     // The shares Apply gives, bit for bit, worked out on the calling thread alone: each ray's
     // answer taken from those kept, or cast here when it is not (and not kept). Safe to call from
-    // many threads at once and beside Prepare, but not while a thread calls Apply, which may empty
-    // the store.
+    // many threads at once, beside Prepare and Apply: an answer read stays whole though the store
+    // is emptied meanwhile.
     void ApplyOnThisThread(double direction, std::vector<double> &sheltered) const;
 
     // Whether segment i's ray toward `azimuth` (degrees true) meets land within the fetch. A beach
@@ -53,7 +58,7 @@ class CoastShelter
 
     // Works out which rays toward `azimuth` land blocks, on the calling thread, and keeps the
     // answer for Apply, unless it is kept already or the store is full. Safe to call from other
-    // threads while one thread calls Apply; stops early, keeping nothing, once `stop` turns true.
+    // threads while others call Apply; stops early, keeping nothing, once `stop` turns true.
     void Prepare(double azimuth, const std::atomic<bool> &stop);
 
     // The share of segment i's swell from `direction` that land stops, bit for bit the one Apply
@@ -98,9 +103,10 @@ class CoastShelter
         double scale;       // plane metres per ground metre
     };
 
-    const std::vector<bool> &BlockedToward(double azimuth);
+    using Blocked = std::shared_ptr<const std::vector<bool>>;
+    Blocked BlockedToward(double azimuth, int threads);
     // The answer kept for the azimuth's key, or none.
-    const std::vector<bool> *Kept(double key) const;
+    Blocked Kept(double key) const;
     // Adds the ray's weight to the share of each segment it is blocked for.
     void AddBlocked(const std::vector<bool> &blocked, double weight,
                     std::vector<double> &sheltered) const;
@@ -112,11 +118,8 @@ class CoastShelter
     std::vector<Segment> segments; // the coast's own in its order, then the shelter-only ones
     std::vector<RayStart> starts;
     std::vector<double> bearings; // each segment's beach bearing, degrees true
-    // Answers are added by Prepare on other threads, under the lock; only Apply's thread removes
-    // them, so the answer it reads stays in place while it reads it.
-    std::unordered_map<double, std::vector<bool>> blockedByAzimuth;
+    // Answers are added by Prepare and Apply on any thread, and the store emptied when full, under
+    // the lock; each answer is held by whoever reads it, so it outlives its place in the store.
+    std::unordered_map<double, Blocked> blockedByAzimuth;
     mutable std::mutex blockedLock;
-    // Each ray's answer in a byte of its own while the threads cast them: neighbours in a
-    // vector<bool> share a word, which two threads must not write at once.
-    std::vector<std::uint8_t> blockedBytes;
 };

@@ -2,15 +2,14 @@
 
 #include "ClimateFile.h"
 #include "CoastRun.h"
+#include "ThreadPolicy.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <numeric>
-#include <sstream>
-#include <thread>
 
-std::unique_ptr<WindowClimate> PrepareWindowClimate(const CoastOptions &coast,
+std::unique_ptr<WindowClimate> PrepareWindowClimate(std::shared_ptr<const CoastRun> coast,
                                                     const std::string &path, double above,
                                                     std::string &error,
                                                     const ClimateProgress &progress)
@@ -24,6 +23,10 @@ std::unique_ptr<WindowClimate> PrepareWindowClimate(const CoastOptions &coast,
     auto result = std::make_unique<WindowClimate>();
     result->path = path;
     result->above = above;
+    if (!coast) {
+        error = path + ": a wave climate needs a coast read from a file";
+        return nullptr;
+    }
     if (!goOn("Reading", -1))
         return nullptr;
     if (!ReadClimateFile(path, result->climate, error))
@@ -35,17 +38,11 @@ std::unique_ptr<WindowClimate> PrepareWindowClimate(const CoastOptions &coast,
     result->byTime = RecordsByTime(result->climate);
     result->rose = RoseOf(result->climate);
 
-    // A coast of its own, read as the window's was: the window goes on evaluating its own while
-    // this one works through every record.
-    if (!goOn("Preparing the coast for", -1))
-        return nullptr;
-    // Every core: the answers are the same on any number of threads.
-    CoastOptions reading = coast;
-    reading.shelter.threads = std::max(1, int(std::thread::hardware_concurrency()));
-    CoastRun run;
-    std::ostringstream skipped;
-    if (!OpenCoastRun(reading, run, error, skipped))
-        return nullptr;
+    // Tables of its own beside the window's, which goes on evaluating the coast while this run
+    // works through every record; every core, as the answers are the same on any number of
+    // threads. The run holds the shelter, the rest of the window's coast is let go.
+    CoastRun run = RunBeside(*coast, ThreadsForWaitedWork());
+    coast.reset();
     const ProgressReport report = [&goOn](const char *, std::size_t done, std::size_t total) {
         goOn("Working out exposure to", total > 0 ? double(done) / double(total) : -1);
     };

@@ -1,7 +1,7 @@
 #pragma once
 #include "ClimateRose.h"
 #include "CoastExposure.h"
-#include "CoastOptions.h"
+#include "CoastRun.h"
 #include "FileChooser.h"
 #include "WaveClimate.h"
 
@@ -32,11 +32,12 @@ struct WindowClimate
 // Told what the work is doing and the share done (below 0 when it cannot tell); false stops it.
 using ClimateProgress = std::function<bool(const char *what, double fraction)>;
 
-// Reads the climate file and works out its exposure on the coast read with these options, as
-// `swellchart-cli exposure` does, on a coast of its own: safe on any thread while the window works
-// on the coast shown. A file that cannot be read, or work stopped, gives none and one line in
-// error.
-std::unique_ptr<WindowClimate> PrepareWindowClimate(const CoastOptions &coast,
+// Reads the climate file and works out its exposure on the coast the window has read and prepared,
+// as `swellchart-cli exposure` does on the same file, on every core: safe on any thread while the
+// window goes on evaluating that coast and working out its shelter ahead, and while the window
+// shows another. The work has tables of its own and shares the coast's kept shelter. A file that
+// cannot be read, or work stopped, gives none and one line in error.
+std::unique_ptr<WindowClimate> PrepareWindowClimate(std::shared_ptr<const CoastRun> coast,
                                                     const std::string &path, double above,
                                                     std::string &error,
                                                     const ClimateProgress &progress = {});

@@ -27,7 +27,7 @@ std::string NeedsCoast(const std::string &path)
 bool MapSide::OpenClimate(const std::string &path, double above, std::string &error)
 {
     CancelOpeningClimate();
-    const CoastOptions *shownCoast = coast.Options();
+    std::shared_ptr<const CoastRun> shownCoast = coast.SharedRun();
     if (!shownCoast) {
         error = NeedsCoast(path);
         return false;
@@ -35,7 +35,7 @@ bool MapSide::OpenClimate(const std::string &path, double above, std::string &er
     std::unique_ptr<WindowClimate> climate;
     {
         const BusyCursor busy;
-        climate = PrepareWindowClimate(*shownCoast, path, above, error);
+        climate = PrepareWindowClimate(std::move(shownCoast), path, above, error);
     }
     if (!climate)
         return false;
@@ -46,23 +46,23 @@ bool MapSide::OpenClimate(const std::string &path, double above, std::string &er
 void MapSide::StartOpeningClimate(const std::string &path, double above)
 {
     CancelOpeningClimate();
-    const CoastOptions *shownCoast = coast.Options();
+    std::shared_ptr<const CoastRun> shownCoast = coast.SharedRun();
     if (!shownCoast) {
         Application->ShowException(Exception(NeedsCoast(path)));
         return;
     }
-    openings.Start(OpeningKind::Climate, path,
-                   [this, options = *shownCoast, path,
-                    above](const OpeningReport &report) -> std::function<void()> {
-                       std::string error;
-                       std::shared_ptr<WindowClimate> climate =
-                           PrepareWindowClimate(options, path, above, error, report);
-                       if (!climate)
-                           return [error] { Application->ShowException(Exception(error)); };
-                       return [this, climate] {
-                           ShowClimate(std::make_unique<WindowClimate>(std::move(*climate)));
-                       };
-                   });
+    // The work keeps the coast it was started on, whichever the window shows by its end, and lets
+    // it go once it has what it needs of it.
+    auto work = [this, shownCoast, path, above](const OpeningReport &report) mutable {
+        std::string error;
+        std::shared_ptr<WindowClimate> climate =
+            PrepareWindowClimate(std::move(shownCoast), path, above, error, report);
+        if (!climate)
+            return std::function<void()>([error] { Application->ShowException(Exception(error)); });
+        return std::function<void()>(
+            [this, climate] { ShowClimate(std::make_unique<WindowClimate>(std::move(*climate))); });
+    };
+    openings.Start(OpeningKind::Climate, path, std::move(work));
 }
 
 void MapSide::CancelOpeningClimate()

@@ -5,12 +5,11 @@
 #include "DirectionRange.h"
 #include "ShelterPreparation.h"
 #include "ShoreHeights.h"
+#include "ThreadPolicy.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -28,8 +27,8 @@ std::vector<double> SliderDirectionsOutward(const SliderSetting &slider)
 std::unique_ptr<ShelterPreparation> PrepareAhead(CoastShelter &shelter,
                                                  std::vector<double> directions)
 {
-    const int threads = std::max(1, int(std::thread::hardware_concurrency()) - 1);
-    return std::make_unique<ShelterPreparation>(shelter, std::move(directions), threads);
+    return std::make_unique<ShelterPreparation>(shelter, std::move(directions),
+                                                ThreadsForWorkAhead());
 }
 
 } // namespace

@@ -61,6 +61,8 @@ class ShownCoast
 
     // The coast read from a file, or none for the built-in coast.
     CoastRun *Run() const { return run.get(); }
+    // The same, for work off the interface thread that must keep it while the window moves on.
+    std::shared_ptr<const CoastRun> SharedRun() const { return run; }
     // How it was read (its file and options), for reading it again; none for the built-in coast.
     const CoastOptions *Options() const { return run ? &options : nullptr; }
     // How a file dropped on the window or picked in the dialog is read: as the coast shown was
@@ -100,7 +102,7 @@ class ShownCoast
     void FinishDirection(double direction, const std::function<void()> &whenWhole);
 
     CoastOptions options;
-    std::unique_ptr<CoastRun> run; // none for the built-in coast
+    std::shared_ptr<CoastRun> run; // none for the built-in coast
     std::unique_ptr<WindowClimate> climate;
     bool prepareAhead = true;
     // Declared after the run, so that it stops first when the coast goes.

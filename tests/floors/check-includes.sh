@@ -26,6 +26,7 @@ owner_of() {
 # headers of a platform room that name Qt and stay inside the platform.
 declare -A allowed=(
     [platform-text]=""
+    [platform-arguments]=""
     [platform-log]=""
     [platform-picture]="platform-log-src"
     [platform-forms]="platform-picture platform-log-src"
@@ -34,8 +35,8 @@ declare -A allowed=(
     [model]=""
     [coast]="model platform-text"
     [chart]="model coast platform-forms platform-text"
-    [ui]="model coast chart platform-forms platform-controls platform-app platform-text"
-    [tools]="model coast chart ui platform-forms platform-controls platform-app platform-text platform-picture"
+    [ui]="model coast chart platform-forms platform-controls platform-app platform-text platform-arguments"
+    [tools]="model coast chart ui platform-forms platform-controls platform-app platform-text platform-picture platform-arguments"
 )
 
 declare -A owner_cache=()

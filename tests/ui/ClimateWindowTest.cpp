@@ -119,6 +119,91 @@ class ClimateWindowTest : public QObject
                  qPrintable(hint));
     }
 
+    // The climate opens on the coast the window has read and prepared: its file may be gone by
+    // then. The exposure is the one worked out apart, number for number, and the shelter of the
+    // climate's directions is kept for the window's swell view too.
+    void climateOpensOnTheCoastAsShown_data()
+    {
+        QTest::addColumn<QString>("climate");
+        QTest::addColumn<double>("above");
+        QTest::addColumn<bool>("inBackground");
+        QTest::newRow("buoy record, waited for") << "historical-2015.txt" << 0.5 << false;
+        QTest::newRow("climate table, in the background") << "table.csv" << 0.3 << true;
+        QTest::newRow("realtime, in the background") << "realtime.txt" << 1.0 << true;
+    }
+    void climateOpensOnTheCoastAsShown()
+    {
+        QFETCH(QString, climate);
+        QFETCH(double, above);
+        QFETCH(bool, inBackground);
+        QTemporaryDir dir;
+        const QString copy = dir.filePath("bay.geojson");
+        QVERIFY(QFile::copy(QString::fromStdString(TestCoast("monterey-bay.geojson")), copy));
+        const std::string path = TestClimate(qPrintable(climate));
+        const CoastExposure apart = ExposureApart(copy.toStdString(), path, above);
+        QVERIFY(!apart.segments.empty());
+        const auto form = ShownWithCoast(copy.toStdString(), 3);
+        QVERIFY(form);
+        QVERIFY(QFile::remove(copy));
+
+        if (inBackground) {
+            form->Map->StartOpeningClimate(path, above);
+            QTRY_VERIFY_WITH_TIMEOUT(Form1->Map->Climate() != nullptr && form->Map->OpeningsEnded(),
+                                     60000);
+        } else {
+            std::string error;
+            QVERIFY2(form->Map->OpenClimate(path, above, error), error.c_str());
+        }
+        QVERIFY(Form1->Map->ExposureShown());
+        const CoastExposure &shown = Form1->Map->Climate()->exposure;
+        QCOMPARE(shown.records, apart.records);
+        QCOMPARE(shown.segments.size(), apart.segments.size());
+        for (std::size_t i = 0; i < apart.segments.size(); ++i) {
+            QCOMPARE(shown.segments[i].shareAbove, apart.segments[i].shareAbove);
+            QCOMPARE(shown.segments[i].meanHeight, apart.segments[i].meanHeight);
+            QCOMPARE(shown.segments[i].power, apart.segments[i].power);
+            QCOMPARE(shown.segments[i].bestDirection, apart.segments[i].bestDirection);
+        }
+        for (const ClimateRecord &record : Form1->Map->Climate()->climate.records)
+            QVERIFY2(Form1->Map->Coast()->shelter->Ready(record.direction),
+                     qPrintable(QString::number(record.direction)));
+    }
+
+    // Another coast opened while a climate still opens on the one shown: the climate's work goes
+    // on with the coast it started on until it notices, and nothing of it reaches the new coast.
+    // A climate opened then is worked out on the new coast.
+    void newCoastWhileTheClimateOpens_data()
+    {
+        QTest::addColumn<bool>("closeWindowCoast");
+        QTest::newRow("another coast opened") << false;
+        QTest::newRow("the coast closed, then another opened") << true;
+    }
+    void newCoastWhileTheClimateOpens()
+    {
+        QFETCH(bool, closeWindowCoast);
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
+        QVERIFY(form);
+        const std::string path = TestClimate("historical-2015.txt");
+        form->Map->StartOpeningClimate(path);
+        QVERIFY(form->Map->OpeningClimate());
+        if (closeWindowCoast)
+            form->Map->Worked().Close();
+        const std::string other = TestCoast("santa-barbara-channel.geojson");
+        std::string error;
+        QVERIFY2(form->Map->OpenCoast(ReadWhole(other), error), error.c_str());
+        QVERIFY(!form->Map->OpeningClimate());
+        QTRY_VERIFY_WITH_TIMEOUT(form->Map->OpeningsEnded(), 60000);
+        QVERIFY(Form1->Map->Climate() == nullptr);
+        QCOMPARE(Form1->Map->Coast()->coast.name, std::string("santa-barbara-channel.geojson"));
+
+        QVERIFY2(form->Map->OpenClimate(path, 0.5, error), error.c_str());
+        const CoastExposure apart = ExposureApart(other, path, 0.5);
+        QCOMPARE(Form1->Map->Climate()->exposure.segments.size(), apart.segments.size());
+        for (std::size_t i = 0; i < apart.segments.size(); ++i)
+            QCOMPARE(Form1->Map->Climate()->exposure.segments[i].shareAbove,
+                     apart.segments[i].shareAbove);
+    }
+
     // The key in the strip at the chart's foot, beside the scale bar: its ramp runs from a share
     // of 0 at its left to 1 at its right in the shares' colours, all of it inside the chart and
     // clear of the bar, in the window as it opens as in a wide one, with a beach pinned; the swell
