@@ -7,6 +7,7 @@
 #include "ChartLayout.h"
 #include "CoastSweepPicture.h"
 #include "SweepPicture.h"
+#include "PictureEnvironment.h"
 #include "TextFreeRegions.h"
 
 #include <QDir>
@@ -90,19 +91,6 @@ const ReadmePicture Pictures[] = {
       "-122,36.55,-121.88,36.65", "--max-fetch", "15", "--step", "10", "--size", "640x480"},
      MapWithoutScaleBarLabel},
 };
-
-// What scripts/make-readme-pictures runs the tool in: no display, no style or theme of the
-// user's, and the C locale's decimal point in the edit boxes.
-QProcessEnvironment PictureEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_STYLE_OVERRIDE",
-          "QT_QPA_PLATFORMTHEME", "LANGUAGE", "LANG", "LC_NUMERIC"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    return environment;
-}
 
 // Empty when the pictures are the same size and the same in the region; else what differs.
 QString FirstDifference(const QImage &made, const QImage &committed, const QRegion &region)

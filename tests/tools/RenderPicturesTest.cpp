@@ -4,6 +4,7 @@
 // the exposure view and at a buoy record's time. Each hash covers the picture's size and every
 // pixel where no text is drawn. A change meant to alter a picture is recorded with
 // scripts/make-render-hashes.
+#include "PictureEnvironment.h"
 #include "TextFreeRegions.h"
 
 #include <QCryptographicHash>
@@ -79,19 +80,6 @@ QString PixelHash(const QImage &picture, const QRegion &region)
                                         rect.width() * qsizetype(sizeof(QRgb))));
         }
     return QString::fromLatin1(hash.result().toHex());
-}
-
-// What scripts/make-readme-pictures runs the tool in: no display, no style or theme of the
-// user's, and the C locale's decimal point in the edit boxes.
-QProcessEnvironment PictureEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_STYLE_OVERRIDE",
-          "QT_QPA_PLATFORMTHEME", "LANGUAGE", "LANG", "LC_NUMERIC"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    return environment;
 }
 
 // The picture render makes of the arguments, its pixels as 32-bit RGB; null on failure, with why.
