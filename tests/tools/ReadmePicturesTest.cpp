@@ -6,8 +6,8 @@
 // alone. When one differs on purpose, run scripts/make-readme-pictures and commit the result.
 #include "ChartLayout.h"
 #include "CoastSweepPicture.h"
-#include "SweepPicture.h"
 #include "PictureEnvironment.h"
+#include "SweepPicture.h"
 #include "TextFreeRegions.h"
 
 #include <QDir>
