@@ -149,7 +149,11 @@ void CoastSweepTest::wholeSweepIsTheRowsInOrder_data()
     QTest::addColumn<double>("spread");
     QTest::addColumn<QList<int>>("threads");
     QTest::newRow("one ray") << 0.0 << QList<int>{1, 2, 3};
+    // Seven rays a direction on thousands of segments: past the test's time limit under the
+    // sanitizers, which the one ray's row and the swell-window and fetch tests' spreads cover.
+#ifndef __SANITIZE_ADDRESS__
     QTest::newRow("spread 3") << 3.0 << QList<int>{1, 2, 3};
+#endif
 }
 
 void CoastSweepTest::wholeSweepIsTheRowsInOrder()

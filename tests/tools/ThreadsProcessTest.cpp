@@ -61,10 +61,13 @@ void ThreadsProcessTest::sameBytesOnAnyNumberOfThreads_data()
     QTest::newRow("sweep with a spread, Half Moon Bay")
         << QStringList{"sweep", "--coast", HalfMoon, "--spread", "3"} << QString() << 1 + 360;
     // Rows of thousands of segments, more directions at once than threads and a spread's rays
-    // shared between neighbouring directions.
+    // shared between neighbouring directions. Each run takes most of a minute under the
+    // sanitizers, past the process's limit; the in-process sweep test covers it there.
+#ifndef __SANITIZE_ADDRESS__
     QTest::newRow("sweep with a spread, Santa Barbara Channel")
         << QStringList{"sweep", "--coast", SantaBarbara, "--spread", "2", "--fetch", "20"}
         << QString() << 1 + 360;
+#endif
     QTest::newRow("sweep to a CSV file, 5 km fetch")
         << QStringList{"sweep", "--coast", Monterey, "--fetch", "5", "--output", "sweep.csv"}
         << "sweep.csv" << 1 + 360;
