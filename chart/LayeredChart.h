@@ -92,6 +92,8 @@ class LayeredChart
     void Pin(PinnedDiagram diagram);
     void Unpin();
     const PinnedDiagram *Pinned() const { return pinned ? &*pinned : nullptr; }
+    // The same, to bring its window up to date for the swell now before it is drawn.
+    PinnedDiagram *Pinned() { return pinned ? &*pinned : nullptr; }
 
     // Draws again what the change touches, layer by layer in their order.
     void Repaint(ChartChange change);

@@ -16,6 +16,7 @@
 #include "Unit1.h"
 #include "ZoomPanTool.h"
 
+#include <algorithm>
 #include <utility>
 
 std::optional<CoastOptions> CoastToOpenAtStart;
@@ -323,16 +324,19 @@ void MapSide::PinBeachAt(int x, int y)
 
 void MapSide::Repaint(ChartChange change)
 {
-    if (const CoastRun *run = Coast(); run && chart.Pinned()) {
-        PinnedDiagram pinned = *chart.Pinned();
-        if (pinned.seaWaveHeight != SeaWaveHeight) {
-            pinned.window = SwellWindowOf(run->coast, *run->shelter, pinned.segment, SeaWaveHeight);
-            pinned.seaWaveHeight = SeaWaveHeight;
+    const CoastRun *run = Coast();
+    if (PinnedDiagram *pinned = chart.Pinned(); run && pinned) {
+        // Worked out again only for a new height at sea; the rose follows the climate open.
+        if (pinned->seaWaveHeight != SeaWaveHeight) {
+            pinned->window =
+                SwellWindowOf(run->coast, *run->shelter, pinned->segment, SeaWaveHeight);
+            pinned->seaWaveHeight = SeaWaveHeight;
         }
         const WindowClimate *climate = Climate();
-        pinned.rose = climate ? std::vector<double>(climate->rose.begin(), climate->rose.end())
-                              : std::vector<double>();
-        chart.Pin(std::move(pinned));
+        const std::span<const double> rose =
+            climate ? std::span<const double>(climate->rose) : std::span<const double>();
+        if (!std::ranges::equal(pinned->rose, rose))
+            pinned->rose.assign(rose.begin(), rose.end());
     }
     chart.Repaint(change);
 }

@@ -38,6 +38,7 @@ void TimeControls::Show(std::size_t count, const std::string &firstTime)
          {static_cast<TControl *>(TrackBarTime), static_cast<TControl *>(ButtonPlay),
           static_cast<TControl *>(LabelTime)})
         control->Visible = true;
+    shown = true;
 }
 
 void TimeControls::Hide()
@@ -48,11 +49,12 @@ void TimeControls::Hide()
          {static_cast<TControl *>(TrackBarTime), static_cast<TControl *>(ButtonPlay),
           static_cast<TControl *>(LabelTime)})
         control->Visible = false;
+    shown = false;
 }
 
 bool TimeControls::Shown() const
 {
-    return TrackBarTime->Visible;
+    return shown;
 }
 
 void TimeControls::Arrange(ClientSize client)

@@ -60,6 +60,7 @@ class TimeControls
     TForm &form;
     Record record;
     std::size_t records = 0;
+    bool shown = false;
     bool playing = false;
     unsigned playRun = 0; // each play gets a number, so a stopped one's next frame does nothing
 };
