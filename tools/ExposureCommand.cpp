@@ -6,6 +6,7 @@
 #include "CoastExposure.h"
 #include "CoastMapPicture.h"
 #include "CommandCoast.h"
+#include "MapOutputName.h"
 #include "NumberOption.h"
 #include "ProgressLine.h"
 #include "ThreadsOption.h"
@@ -70,6 +71,11 @@ CliResult RunExposure(const ExposureOptions &options, std::ostream &out)
 {
     const bool picture =
         !options.output.isEmpty() && NamesPicture(QFile::encodeName(options.output).toStdString());
+    if (!options.output.isEmpty())
+        if (const std::string fault =
+                MapOutputFault(QFile::encodeName(options.output).toStdString());
+            !fault.empty())
+            return CliFailure(ExitBadUsage, fault);
     if (!picture && !options.view.firstOption.empty())
         return CliFailure(ExitBadUsage, "--" + options.view.firstOption +
                                             ": only with an --output picture (.png, .jpg, .jpeg)");

@@ -5,6 +5,7 @@
 #include "CoastMapPicture.h"
 #include "CoastOptionTable.h"
 #include "CommandCoast.h"
+#include "MapOutputName.h"
 #include "NumberOption.h"
 #include "ProgressLine.h"
 #include "ThreadsOption.h"
@@ -86,6 +87,11 @@ CliResult RunFetch(const FetchOptions &options, std::ostream &out)
 {
     const bool picture =
         !options.output.isEmpty() && NamesPicture(QFile::encodeName(options.output).toStdString());
+    if (!options.output.isEmpty())
+        if (const std::string fault =
+                MapOutputFault(QFile::encodeName(options.output).toStdString());
+            !fault.empty())
+            return CliFailure(ExitBadUsage, fault);
     if (!picture && !options.view.firstOption.empty())
         return CliFailure(ExitBadUsage, "--" + options.view.firstOption +
                                             ": only with an --output picture (.png, .jpg, .jpeg)");

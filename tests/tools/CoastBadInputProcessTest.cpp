@@ -138,14 +138,16 @@ void CoastBadInputProcessTest::refusedWithOneLine_data()
     const QString climate = QStringLiteral(SWELL_TEST_DATA "/climate/table.csv");
     QTest::newRow("fetch to an unknown extension")
         << "coast.geojson" << Shore
-        << QStringList{"fetch", "--coast", "{coast}", "--output", "{dir}/rays.xyz"} << "rays.xyz"
-        << "unknown export format";
+        << QStringList{"fetch", "--coast", "{coast}", "--output", "{dir}/rays.csv"} << "rays.csv"
+        << "unknown output format \".csv\" (use .geojson, .gpkg, .kml or .shp for lines, .png, "
+           ".jpg or .jpeg for a picture)";
     QTest::newRow("exposure to an unknown extension")
         << "coast.geojson" << Shore
         << QStringList{"exposure", "--coast",  "{coast}",      "--climate",
                        climate,    "--output", "{dir}/map.bmp"}
         << "map.bmp"
-        << "unknown export format";
+        << "unknown output format \".bmp\" (use .geojson, .gpkg, .kml or .shp for lines, .png, "
+           ".jpg or .jpeg for a picture)";
     QTest::newRow("fetch picture size without a picture")
         << "coast.geojson" << Shore
         << QStringList{"fetch", "--coast", "{coast}", "--size", "400x300"} << "--size"
