@@ -84,9 +84,10 @@ class LayeredChart
     bool Whole();
 
     ChartColouring Colouring() const { return colouring; }
-    // Colours by exposure: each segment's share (0 to 1), the key titled for the threshold's text;
-    // or back to the swell, the coast's own tables as they were.
-    void ColourByExposure(std::vector<double> shares, std::string threshold);
+    // Colours by exposure: each segment's share (0 to 1), the key titled for the threshold's text
+    // and the climate's height unit ("m", or empty where it names none); or back to the swell,
+    // the coast's own tables as they were.
+    void ColourByExposure(std::vector<double> shares, std::string threshold, std::string unit);
     void ColourBySwell();
 
     void Pin(PinnedDiagram diagram);
@@ -122,7 +123,8 @@ class LayeredChart
     ChartColouring colouring = ChartColouring::Swell;
     std::function<ShoreTables()> swellTables; // the coast's own, while exposure colours it
     std::string threshold;
-    // The strip as the exposure view drew it last; none while it is as the layout drew it.
-    std::optional<ExposureStrip> drawnStrip;
+    std::string thresholdUnit;
+    // The strip with the key drawn last; none while it is as the layout drew it.
+    std::optional<KeyStrip> drawnStrip;
     std::optional<PinnedDiagram> pinned;
 };

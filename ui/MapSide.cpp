@@ -295,7 +295,7 @@ bool MapSide::PinBeach(std::size_t id)
     for (std::size_t i = 0; i < run->coast.size(); ++i)
         if (run->coast.segments[i].id == id) {
             // The new diagram covers the old one's disc whole.
-            chart.Pin({.segment = i, .window = {}, .seaWaveHeight = -1, .rose = {}});
+            chart.Pin({.segment = i, .number = id, .window = {}, .seaWaveHeight = -1, .rose = {}});
             Repaint(ChartChange::Overlays);
             return true;
         }

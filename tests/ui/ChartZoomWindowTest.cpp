@@ -53,7 +53,8 @@ QImage PlainDrawing(TForm1 &form)
     DrawSwellArrow();
     ColourShoreline();
     if (const PinnedDiagram *pinned = form.Map->Pinned())
-        DrawPinnedBeachDiagram(*form.Canvas, *ShownChart, *pinned, SwellDirection);
+        DrawPinnedBeachDiagram(*form.Canvas, *ShownChart, *pinned, SwellDirection,
+                               ShownChart->coast->tables());
     return ChartOverNavy(form);
 }
 

@@ -238,9 +238,10 @@ class ClimateWindowTest : public QObject
         const QImage swellView = ChartOverNavy(*form);
         std::string error;
         QVERIFY2(form->Map->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
-        const ExposureStrip strip = LayOutExposureStrip(*ShownChart, *form->Canvas, "0.3");
+        const KeyStrip strip = LayOutExposureStrip(*ShownChart, *form->Canvas, "0.3", "");
         const PixelBox &area = ShownChart->area;
-        QCOMPARE(strip.title, fullTitle ? "Time \u2265 0.3 m" : "\u2265 0.3 m");
+        // A climate table does not say its unit: the threshold is in the table's own.
+        QCOMPARE(strip.title, fullTitle ? "Time \u2265 0.3" : "\u2265 0.3");
         QCOMPARE(strip.scaleBar == ShownChart->scaleBar, layoutsBar);
         QVERIFY(strip.legend.top >= CoastBox(area).bottom);
         QVERIFY(strip.legend.right <= area.right - ChartMargin);
@@ -477,8 +478,9 @@ class ClimateWindowTest : public QObject
         const ClimateRose &rose = Form1->Map->Climate()->rose;
         const auto largest = std::max_element(rose.begin(), rose.end());
         const double direction = double(largest - rose.begin()) * 360.0 / RoseSectors;
-        const CoastPoint centre = PinnedDiagramCentre(ShownChart->area);
-        const int ring = PinnedDiagramRadius - 6;
+        const PinnedPlace place = PlacePinnedDiagram(ShownChart->area, *form->Canvas);
+        const CoastPoint centre = place.centre;
+        const int ring = place.radius - 6;
         // Halfway out, just off the sector's middle (the middle itself may carry the fuchsia
         // swell line or the bearing's tick).
         const QColor rosePixel = ChartPixel(*form, Toward(centre, direction + 3, ring / 2.0));

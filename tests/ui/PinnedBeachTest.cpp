@@ -84,8 +84,9 @@ class PinnedBeachTest : public QObject
         // Halfway out toward the direction bringing the most, the spoke of that direction or of
         // one beside it, which overlap there; where land hides every direction about one, the
         // ring has its grey ticks.
-        const CoastPoint centre = PinnedDiagramCentre(ShownChart->area);
-        const int ring = PinnedDiagramRadius - 6;
+        const PinnedPlace place = PlacePinnedDiagram(ShownChart->area, *form->Canvas);
+        const CoastPoint centre = place.centre;
+        const int ring = place.radius - 6;
         const auto &heights = window.shoreHeights;
         const auto best = std::max_element(heights.begin(), heights.end());
         const int bestDirection = int(best - heights.begin());
@@ -154,10 +155,11 @@ class PinnedBeachTest : public QObject
         QTest::mouseClick(form->Surface(), Qt::LeftButton, {}, at);
         QVERIFY(form->Map->Pinned() != nullptr);
         QCOMPARE(form->Map->Pinned()->segment, std::size_t(clicked));
-        const CoastPoint centre = PinnedDiagramCentre(ShownChart->area);
+        const PinnedPlace place = PlacePinnedDiagram(ShownChart->area, *form->Canvas);
+        const CoastPoint centre = place.centre;
         // The disc's rim, on the side away from where the beach faces, where nothing else is drawn.
         const double away = form->Map->Pinned()->window.bearing + 180;
-        QCOMPARE(ChartPixel(*form, Toward(centre, int(away) % 360, PinnedDiagramRadius - 2)),
+        QCOMPARE(ChartPixel(*form, Toward(centre, int(away) % 360, place.radius - 2)),
                  QColor(0x00, 0x20, 0x40));
 
         QTest::keyClick(form->Surface(), Qt::Key_Escape);
@@ -172,7 +174,10 @@ class PinnedBeachTest : public QObject
             for (int x = ShownChart->area.left + 5; x < ShownChart->area.right && water.isNull();
                  x += 7)
                 if (SegmentsAt(x, y).segment < 0 &&
-                    std::abs(x - centre.x) > 2 * PinnedDiagramRadius)
+                    !QRect(QPoint(place.card.left, place.card.top),
+                           QPoint(place.card.right, place.card.bottom))
+                         .adjusted(-8, -8, 8, 8)
+                         .contains(x, y))
                     water = QPoint(x, y);
         QVERIFY(!water.isNull());
         QTest::mouseClick(form->Surface(), Qt::LeftButton, {}, water);
