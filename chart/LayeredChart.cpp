@@ -116,6 +116,16 @@ void LayeredChart::Pin(PinnedDiagram diagram)
     pinned = std::move(diagram);
 }
 
+std::vector<std::string> LayeredChart::PinnedFigures() const
+{
+    if (!pinned || !coast)
+        return {};
+    const ShoreTables swell =
+        colouring == ChartColouring::Exposure ? swellTables() : coast->tables();
+    return PinnedFigureLines(*pinned, swell.beachBearings[pinned->segment],
+                             swell.shoreHeights[pinned->segment]);
+}
+
 void LayeredChart::Unpin()
 {
     pinned.reset();
@@ -177,11 +187,8 @@ void LayeredChart::Draw(ChartLayer layer, bool coloursFollow)
         DrawStrip();
         return;
     case ChartLayer::Pinned:
-        // The figures tell the swell now, whatever colours the chart.
         if (pinned)
-            DrawPinnedBeachDiagram(canvas, layout, *pinned, SwellDirection,
-                                   colouring == ChartColouring::Exposure ? swellTables()
-                                                                         : coast->tables());
+            DrawPinnedBeachDiagram(canvas, layout, *pinned, SwellDirection, PinnedFigures());
         return;
     }
 }

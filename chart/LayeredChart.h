@@ -95,6 +95,12 @@ class LayeredChart
     const PinnedDiagram *Pinned() const { return pinned ? &*pinned : nullptr; }
     // The same, to bring its window up to date for the swell now before it is drawn.
     PinnedDiagram *Pinned() { return pinned ? &*pinned : nullptr; }
+    // The figures its card tells for the swell now, whatever colours the chart; none unpinned.
+    std::vector<std::string> PinnedFigures() const;
+
+    // The key in the strip at the chart's foot as drawn last; none where the strip has the scale
+    // bar alone (the built-in coast).
+    const KeyStrip *Key() const { return drawnStrip ? &*drawnStrip : nullptr; }
 
     // Draws again what the change touches, layer by layer in their order.
     void Repaint(ChartChange change);

@@ -33,13 +33,6 @@ std::string Arc(int first, int last)
                          : std::to_string(first) + "\u2013" + std::to_string(last) + "\u00B0";
 }
 
-// The room the compass points take round the disc.
-int PointsRoom(TCanvas &canvas)
-{
-    canvas.Font = ChartTextFont;
-    return std::max(canvas.TextWidth("W"), canvas.TextHeight("N")) + 2;
-}
-
 } // namespace
 
 std::string OpenArcsText(const BeachWindow &window)
@@ -76,28 +69,35 @@ std::vector<std::string> PinnedFigureLines(const PinnedDiagram &pinned, double b
             OpenArcsText(pinned.window)};
 }
 
-PinnedPlace PlacePinnedDiagram(const PixelBox &area, TCanvas &canvas)
+PinnedPlace PlacePinnedDiagram(const PixelBox &area)
 {
-    canvas.Font = ChartTextFont;
-    const int lineHeight = canvas.TextHeight("0");
-    const int room = PointsRoom(canvas);
+    constexpr int room = CompassPointRoom;
     const int width = area.right - area.left;
     const int height = area.bottom - ScaleBarStrip - area.top;
-    const int textHeight = CardLines * lineHeight;
+    const int textHeight = CardLines * CardLineHeight;
     // Across: the chart's width less the margins and the card's edges; down: half the chart.
     const int acrossRoom = width - 2 * CornerMargin - 2 * CardPadding - 2 * room;
     const int downRoom = height / 2 - 2 * CardPadding - 2 * room - textHeight;
     const int radius =
         std::max(LeastPinnedRadius, std::min({MaxPinnedRadius, acrossRoom / 2, downRoom / 2}));
+    const int side = 2 * (radius + room + CardPadding);
     PinnedPlace place;
-    place.lineHeight = lineHeight;
     place.radius = radius;
     place.card.right = area.right - CornerMargin;
-    place.card.left = place.card.right - 2 * (radius + room + CardPadding);
+    place.card.left = place.card.right - side;
     place.card.bottom = area.bottom - ScaleBarStrip - CornerMargin;
-    place.card.top = place.card.bottom - 2 * (radius + room + CardPadding) - textHeight;
-    place.centre = {(place.card.left + place.card.right) / 2,
-                    place.card.top + CardPadding + room + radius};
+    place.card.top = place.card.bottom - side - textHeight;
+    const CoastPoint c = {(place.card.left + place.card.right) / 2,
+                          place.card.top + CardPadding + room + radius};
+    place.centre = c;
+    place.figures = {place.card.left + CardPadding, place.card.bottom - CardPadding - textHeight,
+                     place.card.right - CardPadding, place.card.bottom - CardPadding};
+    const int reach = radius + room / 2;
+    const auto box = [](int x, int y) {
+        return PixelBox{x - room / 2, y - room / 2, x + room / 2, y + room / 2};
+    };
+    place.points = {box(c.x, c.y - reach), box(c.x + reach, c.y), box(c.x, c.y + reach),
+                    box(c.x - reach, c.y)};
     return place;
 }
 
@@ -136,11 +136,9 @@ std::vector<std::string> CardText(TCanvas &canvas, std::vector<std::string> figu
 }
 
 void DrawPinnedBeachDiagram(TCanvas &canvas, const ChartLayout &chart, const PinnedDiagram &pinned,
-                            double direction, const ShoreTables &swell)
+                            double direction, const std::vector<std::string> &figures)
 {
-    const std::vector<std::string> figures = PinnedFigureLines(
-        pinned, swell.beachBearings[pinned.segment], swell.shoreHeights[pinned.segment]);
-    const PinnedPlace place = PlacePinnedDiagram(chart.area, canvas);
+    const PinnedPlace place = PlacePinnedDiagram(chart.area);
     const PixelBox &card = place.card;
     canvas.Pen.Width = 1;
     canvas.Brush.Color = CardColour;
@@ -154,21 +152,17 @@ void DrawPinnedBeachDiagram(TCanvas &canvas, const ChartLayout &chart, const Pin
 
     canvas.Font = ChartTextFont;
     canvas.Brush.Color = CardColour;
-    const int half = PointsRoom(canvas) / 2;
-    const CoastPoint c = place.centre;
-    const int r = place.radius + half;
-    const auto point = [&](const char *letter, int x, int y) {
-        canvas.TextOut(x - canvas.TextWidth(letter) / 2, y - canvas.TextHeight(letter) / 2, letter);
-    };
-    point("N", c.x, c.y - r);
-    point("E", c.x + r, c.y);
-    point("S", c.x, c.y + r);
-    point("W", c.x - r, c.y);
-    int y = c.y + r + half;
-    for (const std::string &line :
-         CardText(canvas, figures, card.right - card.left - 2 * CardPadding)) {
-        canvas.TextOut(card.left + CardPadding, y, line);
-        y += place.lineHeight;
+    constexpr const char *letters[] = {"N", "E", "S", "W"};
+    for (std::size_t i = 0; i < place.points.size(); ++i) {
+        const PixelBox &box = place.points[i];
+        canvas.TextOut((box.left + box.right - canvas.TextWidth(letters[i])) / 2,
+                       (box.top + box.bottom - canvas.TextHeight(letters[i])) / 2, letters[i]);
+    }
+    const PixelBox &text = place.figures;
+    int y = text.top;
+    for (const std::string &line : CardText(canvas, figures, text.right - text.left)) {
+        canvas.TextOut(text.left, y, line);
+        y += CardLineHeight;
     }
 
     const CoastPoint at = chart.points[pinned.segment];

@@ -238,7 +238,8 @@ class ClimateWindowTest : public QObject
         const QImage swellView = ChartOverNavy(*form);
         std::string error;
         QVERIFY2(form->Map->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
-        const KeyStrip strip = LayOutExposureStrip(*ShownChart, *form->Canvas, "0.3", "");
+        QVERIFY(form->Map->Chart().Key());
+        const KeyStrip strip = *form->Map->Chart().Key();
         const PixelBox &area = ShownChart->area;
         // A climate table does not say its unit: the threshold is in the table's own.
         QCOMPARE(strip.title, fullTitle ? "Time \u2265 0.3" : "\u2265 0.3");
@@ -262,6 +263,39 @@ class ClimateWindowTest : public QObject
         form->Map->UnpinBeach();
         QVERIFY(form->Map->ShowExposure(false));
         QCOMPARE(ChartOverNavy(*form), swellView);
+    }
+
+    // The exposure view's key names the threshold in the climate's unit: metres for a buoy
+    // record, and none for a climate table, whose heights are in the unit it was made in.
+    void exposureKeyInTheClimatesUnit_data()
+    {
+        QTest::addColumn<QString>("climate");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("buoy record") << "historical-2015.txt"
+                                     << "Time \u2265 0.4 m";
+        QTest::newRow("climate table") << "table.csv"
+                                       << "Time \u2265 0.4";
+    }
+    void exposureKeyInTheClimatesUnit()
+    {
+        QFETCH(QString, climate);
+        QFETCH(QString, title);
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
+        QVERIFY(form);
+        form->Window()->resize(QSize(1400, 900));
+        QTRY_VERIFY(ShownChart->area.right - ShownChart->area.left > 600);
+        std::string error;
+        QVERIFY2(form->Map->OpenClimate(TestClimate(qPrintable(climate)), 0.4, error),
+                 error.c_str());
+        QVERIFY(form->Map->ShowExposure(true));
+        QVERIFY(form->Map->Chart().Key());
+        QCOMPARE(QString::fromStdString(form->Map->Chart().Key()->title), title);
+        QCOMPARE(form->Map->Chart().Key()->high, std::string("100%"));
+        // The swell view's key again, its largest the largest shore height.
+        QVERIFY(form->Map->ShowExposure(false));
+        QCOMPARE(form->Map->Chart().Key()->title, std::string("Shore height"));
+        QCOMPARE(form->Map->Chart().Key()->high,
+                 KeyHeightText(ShownChart->coast->tables().maxShoreHeight));
     }
 
     // Ctrl+E switches to the swell view, which is the chart as it was before the climate opened,
@@ -478,7 +512,7 @@ class ClimateWindowTest : public QObject
         const ClimateRose &rose = Form1->Map->Climate()->rose;
         const auto largest = std::max_element(rose.begin(), rose.end());
         const double direction = double(largest - rose.begin()) * 360.0 / RoseSectors;
-        const PinnedPlace place = PlacePinnedDiagram(ShownChart->area, *form->Canvas);
+        const PinnedPlace place = PlacePinnedDiagram(ShownChart->area);
         const CoastPoint centre = place.centre;
         const int ring = place.radius - 6;
         // Halfway out, just off the sector's middle (the middle itself may carry the fuchsia
