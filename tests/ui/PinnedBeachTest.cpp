@@ -143,7 +143,15 @@ class PinnedBeachTest : public QObject
             for (int near = d - 2; near <= d + 2; ++near)
                 hidden = hidden && window.Sheltered((near + 360) % 360);
             if (hidden) {
-                QCOMPARE(ChartPixel(*form, Toward(centre, d, ring - 2)), QColor(0xA0, 0xA0, 0xA0));
+                // The tick is a line one pixel wide: at a large disc, its pixel at that reach may
+                // round to one beside it.
+                const QPoint on = Toward(centre, d, ring - 2);
+                bool grey = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        grey = grey ||
+                               ChartPixel(*form, on + QPoint(dx, dy)) == QColor(0xA0, 0xA0, 0xA0);
+                QVERIFY2(grey, qPrintable(QString("direction %1").arg(d)));
                 break;
             }
         }
