@@ -315,6 +315,12 @@ void MapSide::PinBeachAt(int x, int y)
     const CoastRun *run = Coast();
     if (!run)
         return;
+    // A click on the pinned beach's card is a look at it: the coast hidden under it is not pinned.
+    if (Pinned()) {
+        const PixelBox card = PlacePinnedDiagram(chart.Layout()->area).card;
+        if (x >= card.left && x < card.right && y >= card.top && y < card.bottom)
+            return;
+    }
     const int segment = SegmentsAt(x, y).segment;
     if (segment < 0)
         UnpinBeach();

@@ -310,6 +310,25 @@ class PinnedBeachTest : public QObject
         QVERIFY(form->Map->Pinned() == nullptr);
     }
 
+    // A click on the card keeps the beach pinned, whatever coast lies under the card; Esc still
+    // unpins.
+    void clickOnTheCardKeepsThePin()
+    {
+        const auto form = ShownWithCoast(TestCoast("half-moon-bay.geojson"), 30);
+        QVERIFY(form);
+        QVERIFY(form->Map->PinBeach(10));
+        const PinnedPlace place = PlacePinnedDiagram(ShownChart->area);
+        for (const QPoint at : {QPoint(place.centre.x, place.centre.y),
+                                QPoint(place.card.left + 1, place.card.top + 1),
+                                QPoint(place.figures.left, place.figures.bottom - 1)}) {
+            QTest::mouseClick(form->Surface(), Qt::LeftButton, {}, at);
+            QVERIFY(form->Map->Pinned() != nullptr);
+            QCOMPARE(form->Map->Pinned()->segment, std::size_t(10));
+        }
+        QTest::keyClick(form->Surface(), Qt::Key_Escape);
+        QVERIFY(form->Map->Pinned() == nullptr);
+    }
+
     // The built-in coast has no beach to pin.
     void builtInCoastPinsNothing()
     {
