@@ -207,7 +207,7 @@ class ClimateWindowTest : public QObject
     // The key in the strip at the chart's foot, beside the scale bar: its ramp runs from a share
     // of 0 at its left to 1 at its right in the shares' colours, all of it inside the chart and
     // clear of the bar, in the window as it opens as in a wide one, with a beach pinned; the swell
-    // view takes it away and gives the bar back as the layout drew it.
+    // view gives its own key back, the chart as it was before the climate opened.
     void legendShowsTheRamp_data()
     {
         QTest::addColumn<QString>("coast");
