@@ -2,10 +2,13 @@
 
 #include "ChartDrawing.h"
 #include "HeightColour.h"
+#include "NumberText.h"
 #include "TCanvas.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -19,10 +22,16 @@ int TextWidth(TCanvas &canvas, const std::string &text)
     return canvas.TextWidth(text);
 }
 
-int LegendWidth(TCanvas &canvas, const std::string &title, int columns)
+// The title and the gap after it; nothing for no title.
+int TitleWidth(TCanvas &canvas, const std::string &title)
 {
-    return TextWidth(canvas, title) + 2 * Gap + TextWidth(canvas, "0%") + Gap + columns + Gap +
-           TextWidth(canvas, "100%");
+    return title.empty() ? 0 : TextWidth(canvas, title) + 2 * Gap;
+}
+
+int LegendWidth(TCanvas &canvas, const KeyStrip &strip)
+{
+    return TitleWidth(canvas, strip.title) + TextWidth(canvas, strip.low) + Gap +
+           strip.rampColumns + Gap + TextWidth(canvas, strip.high);
 }
 
 // The first column right of the bar and its label where the key may start.
@@ -49,15 +58,12 @@ std::optional<ScaleBar> BarLeaving(TCanvas &canvas, const ChartLayout &chart, in
     return std::nullopt;
 }
 
-} // namespace
-
-ExposureStrip LayOutExposureStrip(const ChartLayout &chart, TCanvas &canvas,
-                                  const std::string &threshold)
+// The key laid out with the first of its titles and widths that leaves room for a scale bar.
+KeyStrip LayOutKey(const ChartLayout &chart, TCanvas &canvas, KeyStrip strip,
+                   const std::string &full, const std::string &brief)
 {
     const PixelBox &area = chart.area;
     const int right = area.right - ChartMargin;
-    const std::string full = "Time \u2265 " + threshold + " m";
-    const std::string brief = "\u2265 " + threshold + " m";
     struct Key
     {
         const std::string &title;
@@ -65,28 +71,69 @@ ExposureStrip LayOutExposureStrip(const ChartLayout &chart, TCanvas &canvas,
     };
     const std::array keys = {Key{full, FullRampColumns}, Key{brief, FullRampColumns},
                              Key{brief, NarrowRampColumns}};
-    ExposureStrip strip;
     for (const Key &key : keys) {
-        const int width = LegendWidth(canvas, key.title, key.columns);
         strip.title = key.title;
         strip.rampColumns = key.columns;
-        strip.scaleBar = BarLeaving(canvas, chart, width, right);
+        strip.scaleBar = BarLeaving(canvas, chart, LegendWidth(canvas, strip), right);
         if (!chart.scaleBar || strip.scaleBar)
             break;
     }
     // A chart too narrow for a bar beside the smallest key has the key alone.
-    const int width = LegendWidth(canvas, strip.title, strip.rampColumns);
+    const int width = LegendWidth(canvas, strip);
     const int left = std::max({area.left + ChartMargin, (area.left + area.right - width) / 2,
                                PastBar(canvas, chart, strip.scaleBar)});
     strip.legend = {left, area.bottom - ScaleBarStrip, left + width, area.bottom};
-    strip.ramp = {left + TextWidth(canvas, strip.title) + 2 * Gap + TextWidth(canvas, "0%") + Gap,
+    strip.ramp = {left + TitleWidth(canvas, strip.title) + TextWidth(canvas, strip.low) + Gap,
                   (strip.legend.top + strip.legend.bottom - RampHeight) / 2};
     return strip;
 }
 
-double RampShare(const ExposureStrip &strip, int column)
+} // namespace
+
+KeyStrip LayOutExposureStrip(const ChartLayout &chart, TCanvas &canvas,
+                             const std::string &threshold, const std::string &unit)
+{
+    const std::string value = threshold + (unit.empty() ? "" : " " + unit);
+    KeyStrip strip;
+    strip.low = "0%";
+    strip.high = "100%";
+    strip.largest = 1.0;
+    strip.colour = RatioColour;
+    return LayOutKey(chart, canvas, strip, "Time \u2265 " + value, "\u2265 " + value);
+}
+
+KeyStrip LayOutSwellStrip(const ChartLayout &chart, TCanvas &canvas, double largest)
+{
+    KeyStrip strip;
+    strip.low = "0";
+    strip.high = KeyHeightText(largest);
+    strip.largest = largest;
+    strip.colour = chart.coast->colour;
+    return LayOutKey(chart, canvas, strip, "Shore height", "");
+}
+
+std::string KeyHeightText(double height)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", height);
+    std::string written = text;
+    std::replace(written.begin(), written.end(), '.', DecimalSeparator);
+    return written + " " + ShoreHeightUnit;
+}
+
+double RampShare(const KeyStrip &strip, int column)
 {
     return double(column) / (strip.rampColumns - 1);
+}
+
+double RampValue(const KeyStrip &strip, int column)
+{
+    return strip.largest * RampShare(strip, column);
+}
+
+ColourValue RampColour(const KeyStrip &strip, int column)
+{
+    return strip.colour(strip.largest, RampValue(strip, column));
 }
 
 namespace {
@@ -112,7 +159,7 @@ void DrawPlainStrip(TCanvas &canvas, const ChartLayout &chart)
         DrawScaleBar(canvas, *chart.scaleBar, chart.scaleBarAt);
 }
 
-void DrawExposureStrip(TCanvas &canvas, const ChartLayout &chart, const ExposureStrip &strip)
+void DrawKeyStrip(TCanvas &canvas, const ChartLayout &chart, const KeyStrip &strip)
 {
     WipeStrip(canvas, chart);
     if (strip.scaleBar)
@@ -121,16 +168,17 @@ void DrawExposureStrip(TCanvas &canvas, const ChartLayout &chart, const Exposure
     canvas.Brush.Color = clNavy;
     canvas.Font = ChartTextFont;
     const PixelBox &box = strip.legend;
-    const int textTop = (box.top + box.bottom - canvas.TextHeight(strip.title)) / 2;
-    canvas.TextOut(box.left, textTop, strip.title);
-    canvas.TextOut(box.left + canvas.TextWidth(strip.title) + 2 * Gap, textTop, "0%");
+    const int textTop = (box.top + box.bottom - canvas.TextHeight(strip.low)) / 2;
+    if (!strip.title.empty())
+        canvas.TextOut(box.left, textTop, strip.title);
+    canvas.TextOut(strip.ramp.x - Gap - canvas.TextWidth(strip.low), textTop, strip.low);
     canvas.Pen.Width = 1;
     for (int column = 0; column < strip.rampColumns; ++column) {
-        canvas.Pen.Color = TColor(RatioColour(1.0, RampShare(strip, column)));
+        canvas.Pen.Color = TColor(RampColour(strip, column));
         canvas.MoveTo(strip.ramp.x + column, strip.ramp.y);
         canvas.LineTo(strip.ramp.x + column, strip.ramp.y + RampHeight - 1);
     }
     canvas.Font = ChartTextFont;
-    canvas.TextOut(strip.ramp.x + strip.rampColumns + Gap, textTop, "100%");
+    canvas.TextOut(strip.ramp.x + strip.rampColumns + Gap, textTop, strip.high);
     canvas.Brush.Color = brush;
 }

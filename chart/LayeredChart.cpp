@@ -86,10 +86,12 @@ bool LayeredChart::Whole()
     return true;
 }
 
-void LayeredChart::ColourByExposure(std::vector<double> shares, std::string thresholdText)
+void LayeredChart::ColourByExposure(std::vector<double> shares, std::string thresholdText,
+                                    std::string unit)
 {
     ColourBySwell();
     threshold = std::move(thresholdText);
+    thresholdUnit = std::move(unit);
     swellTables = coast->tables;
     // The shares against a largest of 1: the ramp's colour at each beach's share.
     coast->tables = [tables = swellTables, shares = std::move(shares)] {
@@ -112,6 +114,16 @@ void LayeredChart::ColourBySwell()
 void LayeredChart::Pin(PinnedDiagram diagram)
 {
     pinned = std::move(diagram);
+}
+
+std::vector<std::string> LayeredChart::PinnedFigures() const
+{
+    if (!pinned || !coast)
+        return {};
+    const ShoreTables swell =
+        colouring == ChartColouring::Exposure ? swellTables() : coast->tables();
+    return PinnedFigureLines(*pinned, swell.beachBearings[pinned->segment],
+                             swell.shoreHeights[pinned->segment]);
 }
 
 void LayeredChart::Unpin()
@@ -176,20 +188,23 @@ void LayeredChart::Draw(ChartLayer layer, bool coloursFollow)
         return;
     case ChartLayer::Pinned:
         if (pinned)
-            DrawPinnedBeachDiagram(canvas, layout, *pinned, SwellDirection);
+            DrawPinnedBeachDiagram(canvas, layout, *pinned, SwellDirection, PinnedFigures());
         return;
     }
 }
 
 void LayeredChart::DrawStrip()
 {
-    std::optional<ExposureStrip> strip;
+    // The built-in coast, drawn whole wherever its pixels fall, keeps its chart as it always was.
+    std::optional<KeyStrip> strip;
     if (colouring == ChartColouring::Exposure)
-        strip = LayOutExposureStrip(layout, canvas, threshold);
+        strip = LayOutExposureStrip(layout, canvas, threshold, thresholdUnit);
+    else if (coast->keptInChart)
+        strip = LayOutSwellStrip(layout, canvas, coast->tables().maxShoreHeight);
     if (strip == drawnStrip)
         return;
     if (strip)
-        DrawExposureStrip(canvas, layout, *strip);
+        DrawKeyStrip(canvas, layout, *strip);
     else
         DrawPlainStrip(canvas, layout);
     drawnStrip = strip;

@@ -84,9 +84,10 @@ class LayeredChart
     bool Whole();
 
     ChartColouring Colouring() const { return colouring; }
-    // Colours by exposure: each segment's share (0 to 1), the key titled for the threshold's text;
-    // or back to the swell, the coast's own tables as they were.
-    void ColourByExposure(std::vector<double> shares, std::string threshold);
+    // Colours by exposure: each segment's share (0 to 1), the key titled for the threshold's text
+    // and the climate's height unit ("m", or empty where it names none); or back to the swell,
+    // the coast's own tables as they were.
+    void ColourByExposure(std::vector<double> shares, std::string threshold, std::string unit);
     void ColourBySwell();
 
     void Pin(PinnedDiagram diagram);
@@ -94,6 +95,12 @@ class LayeredChart
     const PinnedDiagram *Pinned() const { return pinned ? &*pinned : nullptr; }
     // The same, to bring its window up to date for the swell now before it is drawn.
     PinnedDiagram *Pinned() { return pinned ? &*pinned : nullptr; }
+    // The figures its card tells for the swell now, whatever colours the chart; none unpinned.
+    std::vector<std::string> PinnedFigures() const;
+
+    // The key in the strip at the chart's foot as drawn last; none where the strip has the scale
+    // bar alone (the built-in coast).
+    const KeyStrip *Key() const { return drawnStrip ? &*drawnStrip : nullptr; }
 
     // Draws again what the change touches, layer by layer in their order.
     void Repaint(ChartChange change);
@@ -122,7 +129,8 @@ class LayeredChart
     ChartColouring colouring = ChartColouring::Swell;
     std::function<ShoreTables()> swellTables; // the coast's own, while exposure colours it
     std::string threshold;
-    // The strip as the exposure view drew it last; none while it is as the layout drew it.
-    std::optional<ExposureStrip> drawnStrip;
+    std::string thresholdUnit;
+    // The strip with the key drawn last; none while it is as the layout drew it.
+    std::optional<KeyStrip> drawnStrip;
     std::optional<PinnedDiagram> pinned;
 };

@@ -47,3 +47,11 @@ struct WaveClimate
 
     std::size_t Skipped() const { return skippedWithoutHeight + skippedWithoutDirection; }
 };
+
+// The unit the climate gives its heights in, and so the shore heights worked out from it: metres
+// for a buoy record (WVHT); a table's heights are in whatever unit it was made in, which it does
+// not say, so none.
+inline const char *HeightUnitOf(const WaveClimate &climate)
+{
+    return climate.source == ClimateSource::BuoyRecord ? "m" : "";
+}

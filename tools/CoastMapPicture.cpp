@@ -107,7 +107,10 @@ bool SaveCoastMap(const LoadedCoast &coast, const CoastMap &map, int width, int 
             return LayOutShowing(charted, outline, area);
         },
         PixelBox{0, 0, width, height});
-    if (map.rays.empty()) {
+    if (map.rays.empty() && map.key) {
+        chart.ColourByExposure(map.shares, map.key->threshold, map.key->unit);
+        chart.DrawOnly({ChartLayer::Coast, ChartLayer::Colours, ChartLayer::Strip});
+    } else if (map.rays.empty()) {
         chart.DrawOnly({ChartLayer::Coast, ChartLayer::Colours});
     } else {
         chart.DrawOnly({ChartLayer::Rays, ChartLayer::Coast});

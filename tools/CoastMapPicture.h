@@ -21,10 +21,19 @@ struct MapRay
     double share;
 };
 
+// The exposure view's key at the map's foot: the threshold as text ("0.5") and the climate's
+// height unit ("m", or empty where it names none).
+struct ExposureKey
+{
+    std::string threshold;
+    std::string unit;
+};
+
 struct CoastMap
 {
     std::vector<double> shares; // per segment, 0 to 1: its water's edge in the ramp's colour there
     std::vector<MapRay> rays;   // drawn under the coast, which then shows plain with its markers
+    std::optional<ExposureKey> key; // the shares' key, for a map without rays
 };
 
 // Draws the map on a client area of width by height pixels, the coast and its rays as large as they

@@ -8,6 +8,7 @@
 #include "CommandCoast.h"
 #include "MapOutputName.h"
 #include "NumberOption.h"
+#include "NumberText.h"
 #include "ProgressLine.h"
 #include "ThreadsOption.h"
 
@@ -54,9 +55,10 @@ CliOptions ExposureOptionList(ExposureOptions &options)
 
 // The coast with each segment in the ramp's colour at its share_above.
 CliResult DrawExposure(const ExposureOptions &options, const CommandCoast &prepared,
-                       const CoastExposure &exposure)
+                       const WaveClimate &climate, const CoastExposure &exposure)
 {
     CoastMap map;
+    map.key = ExposureKey{FloatToStr(options.above), HeightUnitOf(climate)};
     for (const SegmentExposure &segment : exposure.segments)
         map.shares.push_back(segment.shareAbove);
     const HeldInterrupts held;
@@ -98,7 +100,7 @@ CliResult RunExposure(const ExposureOptions &options, std::ostream &out)
         return TableWritten(out);
     }
     if (picture)
-        return DrawExposure(options, prepared, exposure);
+        return DrawExposure(options, prepared, climate, exposure);
     const CoastExport data = ExposureExport(
         prepared.run, exposure, climate, QFileInfo(options.climate).fileName().toStdString(),
         options.above, QFile::encodeName(options.output).toStdString());

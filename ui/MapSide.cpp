@@ -295,7 +295,7 @@ bool MapSide::PinBeach(std::size_t id)
     for (std::size_t i = 0; i < run->coast.size(); ++i)
         if (run->coast.segments[i].id == id) {
             // The new diagram covers the old one's disc whole.
-            chart.Pin({.segment = i, .window = {}, .seaWaveHeight = -1, .rose = {}});
+            chart.Pin({.segment = i, .number = id, .window = {}, .seaWaveHeight = -1, .rose = {}});
             Repaint(ChartChange::Overlays);
             return true;
         }
@@ -315,6 +315,12 @@ void MapSide::PinBeachAt(int x, int y)
     const CoastRun *run = Coast();
     if (!run)
         return;
+    // A click on the pinned beach's card is a look at it: the coast hidden under it is not pinned.
+    if (Pinned()) {
+        const PixelBox card = PlacePinnedDiagram(chart.Layout()->area).card;
+        if (x >= card.left && x < card.right && y >= card.top && y < card.bottom)
+            return;
+    }
     const int segment = SegmentsAt(x, y).segment;
     if (segment < 0)
         UnpinBeach();

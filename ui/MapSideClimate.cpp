@@ -116,7 +116,8 @@ bool MapSide::ColourBy(bool exposure)
         std::vector<double> shares(climate->exposure.segments.size());
         std::transform(climate->exposure.segments.begin(), climate->exposure.segments.end(),
                        shares.begin(), [](const SegmentExposure &e) { return e.shareAbove; });
-        chart.ColourByExposure(std::move(shares), FloatToStr(climate->above));
+        chart.ColourByExposure(std::move(shares), FloatToStr(climate->above),
+                               HeightUnitOf(climate->climate));
     } else {
         chart.ColourBySwell();
     }

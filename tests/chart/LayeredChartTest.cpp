@@ -153,7 +153,7 @@ class LayeredChartTest : public QObject
         std::vector<double> shares(coast.size());
         for (std::size_t i = 0; i < shares.size(); ++i)
             shares[i] = double(i) / double(shares.size());
-        chart->ColourByExposure(shares, "0.5");
+        chart->ColourByExposure(shares, "0.5", "m");
         QCOMPARE(chart->Colouring(), ChartColouring::Exposure);
         chart->Repaint(ChartChange::Colours);
         const QImage exposure = form.OnBackground();

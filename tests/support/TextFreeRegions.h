@@ -4,6 +4,7 @@
 // which may differ between machines though nothing is wrong.
 #include "ChartLayout.h"
 #include "FormDescription.h"
+#include "PinnedBeachDiagram.h"
 #include "TimeControlsLayout.h"
 #include "Unit1Layout.h"
 #include "WindowArrangement.h"
@@ -48,6 +49,20 @@ inline QRegion CoastWindowSurfaceWithoutText(QSize clientSize)
     const QRect scaleBarStrip(chart.left, chart.bottom - ScaleBarStrip, chart.right - chart.left,
                               ScaleBarStrip);
     return SurfaceWithoutControls(clientSize, true) - scaleBarStrip;
+}
+
+// The same with a beach pinned: the compass points round its diagram and the figures on its card
+// are text too.
+inline QRegion CoastPinnedWindowSurfaceWithoutText(QSize clientSize)
+{
+    QRegion surface = CoastWindowSurfaceWithoutText(clientSize);
+    const PinnedPlace place = PlacePinnedDiagram(
+        WindowChartArea(true, ClientSize{clientSize.width(), clientSize.height()}));
+    for (const PixelBox &box : place.points)
+        surface -= QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
+    const PixelBox &figures = place.figures;
+    return surface -
+           QRect(QPoint(figures.left, figures.top), QPoint(figures.right, figures.bottom));
 }
 
 // The same with a buoy record open: the time controls' row, whose label is text, left out too.

@@ -2,6 +2,7 @@
 #include "ClimateFile.h"
 #include "CoastExposure.h"
 #include "CoastFetch.h"
+#include "ExposureLegend.h"
 #include "HeightColour.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ class CoastMapPictureTest : public QObject
     void pictureOfTheSizeAsked();
     void beachInTheColourOfItsShare_data();
     void beachInTheColourOfItsShare();
+    void exposureMapCarriesItsKey_data();
+    void exposureMapCarriesItsKey();
 
   private:
     CoastRun run;
@@ -56,6 +59,25 @@ CoastMap RaysOf(const CoastRun &run)
         map.rays.push_back({i, {from.lon, from.lat - metres / 111000}, metres / 10000});
     }
     return map;
+}
+
+// The rows of the picture's foot that hold the exposure key's ramp whole: a run of columns in the
+// ramp's colours from a share of 0 to 1, of the full or the narrow ramp.
+int RampRows(const QImage &image, int columns)
+{
+    int rows = 0;
+    for (int y = image.height() - ScaleBarStrip; y < image.height(); ++y)
+        for (int x = 0; x + columns <= image.width(); ++x) {
+            int column = 0;
+            while (column < columns && image.pixel(x + column, y) ==
+                                           Pixel(RatioColour(1.0, double(column) / (columns - 1))))
+                ++column;
+            if (column == columns) {
+                ++rows;
+                break;
+            }
+        }
+    return rows;
 }
 
 } // namespace
@@ -154,6 +176,33 @@ void CoastMapPictureTest::beachInTheColourOfItsShare()
         ++checked;
     }
     QVERIFY2(checked >= 2, qPrintable(QString::number(checked)));
+}
+
+void CoastMapPictureTest::exposureMapCarriesItsKey_data()
+{
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("exposure, wide") << true << 640 << FullRampColumns;
+    QTest::newRow("exposure, narrow") << true << 180 << NarrowRampColumns;
+    QTest::newRow("no key asked") << false << 640 << FullRampColumns;
+}
+
+// An exposure map has the window's key at its foot, its ramp whole and RampHeight rows tall; a
+// map without a key, as fetch draws it, has none.
+void CoastMapPictureTest::exposureMapCarriesItsKey()
+{
+    QFETCH(bool, key);
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    CoastMap map = SharesOf(exposure);
+    if (key)
+        map.key = ExposureKey{"0.2", ""};
+    const std::string path = dir.filePath("keyed.png").toStdString();
+    std::string error;
+    QVERIFY2(SaveCoastMap(run.coast, map, width, 480, {}, path, error), error.c_str());
+    const QImage image(QString::fromStdString(path));
+    QCOMPARE(RampRows(image, columns), key ? RampHeight : 0);
 }
 
 QTEST_MAIN(CoastMapPictureTest)

@@ -61,6 +61,8 @@ QRegion TextFree(const QStringList &arguments, QSize pictureSize)
     QRegion region;
     if (arguments.contains(QStringLiteral("--at")))
         region = CoastTimeWindowSurfaceWithoutText(client);
+    else if (arguments.contains(QStringLiteral("--pin")))
+        region = CoastPinnedWindowSurfaceWithoutText(client);
     else if (arguments.contains(QStringLiteral("--coast")))
         region = CoastWindowSurfaceWithoutText(client);
     else

@@ -52,8 +52,13 @@ QImage PlainDrawing(TForm1 &form)
     PlotBeachAngles();
     DrawSwellArrow();
     ColourShoreline();
+    // A coast read from a file has the swell's key at its foot.
+    DrawKeyStrip(
+        *form.Canvas, *ShownChart,
+        LayOutSwellStrip(*ShownChart, *form.Canvas, ShownChart->coast->tables().maxShoreHeight));
     if (const PinnedDiagram *pinned = form.Map->Pinned())
-        DrawPinnedBeachDiagram(*form.Canvas, *ShownChart, *pinned, SwellDirection);
+        DrawPinnedBeachDiagram(*form.Canvas, *ShownChart, *pinned, SwellDirection,
+                               form.Map->Chart().PinnedFigures());
     return ChartOverNavy(form);
 }
 

@@ -207,7 +207,7 @@ class ClimateWindowTest : public QObject
     // The key in the strip at the chart's foot, beside the scale bar: its ramp runs from a share
     // of 0 at its left to 1 at its right in the shares' colours, all of it inside the chart and
     // clear of the bar, in the window as it opens as in a wide one, with a beach pinned; the swell
-    // view takes it away and gives the bar back as the layout drew it.
+    // view gives its own key back, the chart as it was before the climate opened.
     void legendShowsTheRamp_data()
     {
         QTest::addColumn<QString>("coast");
@@ -238,9 +238,11 @@ class ClimateWindowTest : public QObject
         const QImage swellView = ChartOverNavy(*form);
         std::string error;
         QVERIFY2(form->Map->OpenClimate(TestClimate("table.csv"), 0.3, error), error.c_str());
-        const ExposureStrip strip = LayOutExposureStrip(*ShownChart, *form->Canvas, "0.3");
+        QVERIFY(form->Map->Chart().Key());
+        const KeyStrip strip = *form->Map->Chart().Key();
         const PixelBox &area = ShownChart->area;
-        QCOMPARE(strip.title, fullTitle ? "Time \u2265 0.3 m" : "\u2265 0.3 m");
+        // A climate table does not say its unit: the threshold is in the table's own.
+        QCOMPARE(strip.title, fullTitle ? "Time \u2265 0.3" : "\u2265 0.3");
         QCOMPARE(strip.scaleBar == ShownChart->scaleBar, layoutsBar);
         QVERIFY(strip.legend.top >= CoastBox(area).bottom);
         QVERIFY(strip.legend.right <= area.right - ChartMargin);
@@ -261,6 +263,39 @@ class ClimateWindowTest : public QObject
         form->Map->UnpinBeach();
         QVERIFY(form->Map->ShowExposure(false));
         QCOMPARE(ChartOverNavy(*form), swellView);
+    }
+
+    // The exposure view's key names the threshold in the climate's unit: metres for a buoy
+    // record, and none for a climate table, whose heights are in the unit it was made in.
+    void exposureKeyInTheClimatesUnit_data()
+    {
+        QTest::addColumn<QString>("climate");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("buoy record") << "historical-2015.txt"
+                                     << "Time \u2265 0.4 m";
+        QTest::newRow("climate table") << "table.csv"
+                                       << "Time \u2265 0.4";
+    }
+    void exposureKeyInTheClimatesUnit()
+    {
+        QFETCH(QString, climate);
+        QFETCH(QString, title);
+        const auto form = ShownWithCoast(TestCoast("monterey-bay.geojson"), 3);
+        QVERIFY(form);
+        form->Window()->resize(QSize(1400, 900));
+        QTRY_VERIFY(ShownChart->area.right - ShownChart->area.left > 600);
+        std::string error;
+        QVERIFY2(form->Map->OpenClimate(TestClimate(qPrintable(climate)), 0.4, error),
+                 error.c_str());
+        QVERIFY(form->Map->ShowExposure(true));
+        QVERIFY(form->Map->Chart().Key());
+        QCOMPARE(QString::fromStdString(form->Map->Chart().Key()->title), title);
+        QCOMPARE(form->Map->Chart().Key()->high, std::string("100%"));
+        // The swell view's key again, its largest the largest shore height.
+        QVERIFY(form->Map->ShowExposure(false));
+        QCOMPARE(form->Map->Chart().Key()->title, std::string("Shore height"));
+        QCOMPARE(form->Map->Chart().Key()->high,
+                 KeyHeightText(ShownChart->coast->tables().maxShoreHeight));
     }
 
     // Ctrl+E switches to the swell view, which is the chart as it was before the climate opened,
@@ -477,8 +512,9 @@ class ClimateWindowTest : public QObject
         const ClimateRose &rose = Form1->Map->Climate()->rose;
         const auto largest = std::max_element(rose.begin(), rose.end());
         const double direction = double(largest - rose.begin()) * 360.0 / RoseSectors;
-        const CoastPoint centre = PinnedDiagramCentre(ShownChart->area);
-        const int ring = PinnedDiagramRadius - 6;
+        const PinnedPlace place = PlacePinnedDiagram(ShownChart->area);
+        const CoastPoint centre = place.centre;
+        const int ring = place.radius - 6;
         // Halfway out, just off the sector's middle (the middle itself may carry the fuchsia
         // swell line or the bearing's tick).
         const QColor rosePixel = ChartPixel(*form, Toward(centre, direction + 3, ring / 2.0));
