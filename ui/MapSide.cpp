@@ -405,5 +405,5 @@ std::string MapSide::Hint(int x, int y) const
 
 std::string MapSide::Description() const
 {
-    return ChartDescription(ExposureShown() ? Climate() : nullptr);
+    return ChartDescription(ExposureShown() ? Climate() : nullptr, LargestShoreHeightText());
 }

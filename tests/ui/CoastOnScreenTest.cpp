@@ -5,6 +5,7 @@
 #include "CoastWindowFixture.h"
 #include "DirectionRange.h"
 #include "NumberText.h"
+#include "ShoreHeightText.h"
 
 #include <QtTest>
 
@@ -124,7 +125,8 @@ class CoastOnScreenTest : public QObject
         QCOMPARE(SwellDirection, double(CompassDegrees(state.direction.Position)));
         QCOMPARE(std::string(form->EditBoxSwellDirection->Text), FloatToStr(SwellDirection));
         apart.Evaluate(SwellDirection, 30);
-        QCOMPARE(std::string(form->EditBoxMaxAmp->Text), FloatToStr(apart.coast.maxShoreHeight));
+        QCOMPARE(std::string(form->EditBoxMaxAmp->Text),
+                 CentimetreText(apart.coast.maxShoreHeight));
     }
 };
 
