@@ -92,8 +92,13 @@ bool DragThereAndBack(QPoint at, std::vector<double> &moves, std::vector<double>
 bool TurnOntoNewDirections(Qt::Key key, int events, std::vector<double> &milliseconds)
 {
     QWidget *slider = Form1->TrackBarWindDirection->Widget();
+    // A slider round the compass would go on round onto directions shown before.
+    const int end =
+        key == Qt::Key_Left ? Form1->TrackBarWindDirection->Min : Form1->TrackBarWindDirection->Max;
     for (int i = 0; i < events; ++i) {
         const int before = Form1->TrackBarWindDirection->Position;
+        if (before == end && key != Qt::Key_End)
+            break;
         const auto start = Clock::now();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);

@@ -74,13 +74,18 @@ void Report(const char *name, const std::vector<double> &milliseconds)
                 Percentile(milliseconds, 0.9));
 }
 
-// Times keys of one kind until the slider stops moving; the timings of the moves it made.
+// Times keys of one kind until the slider reaches its end that way (a slider round the compass
+// would go on round); the timings of the moves it made.
 bool Sweep(Qt::Key key, const char *dumpName, std::vector<double> &milliseconds)
 {
     int count = 0;
+    const TTrackBar &slider = *Form1->TrackBarWindDirection;
+    const int end = key == Qt::Key_Right ? slider.Max : slider.Min;
     CALLGRIND_START_INSTRUMENTATION;
     for (;;) {
         const int before = Form1->TrackBarWindDirection->Position;
+        if (before == end)
+            break;
         const auto start = Clock::now();
         if (!OneEvent(key))
             return false;

@@ -11,8 +11,7 @@ constexpr double NoMeanShare = 1e-9;
 
 } // namespace
 
-DirectionRange DirectionSliderRange(std::span<const double> bearings,
-                                    std::span<const double> lengths)
+int CoastFacing(std::span<const double> bearings, std::span<const double> lengths)
 {
     constexpr double radiansPerDegree = std::numbers::pi / 180;
     double east = 0;
@@ -23,11 +22,9 @@ DirectionRange DirectionSliderRange(std::span<const double> bearings,
         north += lengths[i] * std::cos(bearings[i] * radiansPerDegree);
         total += lengths[i];
     }
-    int centre = BuiltInCentre;
     if (total > 0 && std::hypot(east, north) > NoMeanShare * total)
-        centre = CompassDegrees(int(std::lround(std::atan2(east, north) / radiansPerDegree)));
-    const int half = (DirectionPositions - 1) / 2;
-    return {centre - half, centre + half};
+        return CompassDegrees(int(std::lround(std::atan2(east, north) / radiansPerDegree)));
+    return BuiltInCentre;
 }
 
 int CompassDegrees(int position)

@@ -14,9 +14,9 @@ constexpr NumberRange Scales{1, 2};
 // Segment numbers as the table prints them.
 constexpr NumberRange Segments{0, 2147483647};
 
-// Compass directions as the table takes them; the built-in coast's slider is checked once the
-// options are read, and a coast file's once its slider's range is known.
-constexpr NumberRange Compass{0, 359};
+// Compass directions, 360 being north again as 0 is; the built-in coast's slider is checked once
+// the options are read. A coast file's slider runs round the whole compass.
+constexpr NumberRange Compass{0, 360};
 
 CliOption SliderDirectionOption(RenderOptions &options)
 {
@@ -25,11 +25,25 @@ CliOption SliderDirectionOption(RenderOptions &options)
         "swell direction: on the built-in coast a whole number from " +
             std::to_string(WindDirectionSlider.Min) + " to " +
             std::to_string(WindDirectionSlider.Max) +
-            "; with --coast a whole compass direction within the coast's slider range (default "
-            "there: the way the coast faces)",
+            "; with --coast any whole compass direction, 360 being 0 (default there: the way the "
+            "coast faces)",
         options.direction);
     option.read = [read = std::move(option.read), &options](const QString &value) {
         options.directionGiven = true;
+        return read(value);
+    };
+    return option;
+}
+
+CliOption SliderHeightOption(RenderOptions &options)
+{
+    CliOption option = HeightOption({WaveHeightSlider.Min, WaveHeightSlider.Max},
+                                    std::string(HeightHelp) + "; with --coast " +
+                                        std::to_string(OpeningSeaHeight) +
+                                        " unless given, as the window opens a coast file",
+                                    options.height);
+    option.read = [read = std::move(option.read), &options](const QString &value) {
+        options.heightGiven = true;
         return read(value);
     };
     return option;
@@ -57,7 +71,7 @@ CliOptions RenderOptionList(RenderOptions &options)
         PictureOutputOption("the picture to write: .png, .jpg or .jpeg, or - for standard output",
                             options.output, "give the picture file to write"),
         SliderDirectionOption(options),
-        HeightOption({WaveHeightSlider.Min, WaveHeightSlider.Max}, HeightHelp, options.height),
+        SliderHeightOption(options),
         FlagOption("plot", "click \"plot beach bearings\" before moving the sliders", options.plot),
         WholeNumberOption("scale", "N", "1, or 2 for a high-density picture twice the size", Scales,
                           options.scale),

@@ -18,15 +18,16 @@ struct RenderOptions
     int direction = WindDirectionSlider.Position; // where the direction slider is moved to
     bool directionGiven = false; // on a coast file, the slider otherwise stays where it faces
     int height = WaveHeightSlider.Position; // where the height slider is moved to
-    bool plot = false;                      // click "plot beach bearings" first
-    int scale = 1;         // device pixels per window pixel: 2 for a high-density picture
-    QString output;        // the picture file, or "-" for standard output
-    CoastChoice coast;     // a coast file to open first, or the built-in coast
-    ChartViewChoice view;  // the window's size, and the box a coast file's chart shows
-    int pin = -1;          // the coast file's segment whose swell window is drawn; -1: none
-    QString climate;       // a wave climate opened over the coast file; empty: none
-    double above = 0.5;    // the shore height its exposure counts from
-    bool exposure = false; // show the exposure view rather than the swell view
+    bool heightGiven = false; // on a coast file, the slider otherwise stays where it opens
+    bool plot = false;        // click "plot beach bearings" first
+    int scale = 1;            // device pixels per window pixel: 2 for a high-density picture
+    QString output;           // the picture file, or "-" for standard output
+    CoastChoice coast;        // a coast file to open first, or the built-in coast
+    ChartViewChoice view;     // the window's size, and the box a coast file's chart shows
+    int pin = -1;             // the coast file's segment whose swell window is drawn; -1: none
+    QString climate;          // a wave climate opened over the coast file; empty: none
+    double above = 0.5;       // the shore height its exposure counts from
+    bool exposure = false;    // show the exposure view rather than the swell view
     // Show the buoy record of that time (the last at or before it); none: the climate's view.
     std::optional<ClimateTime> at;
 };

@@ -22,16 +22,6 @@ WindowPictureResult BadCoast(std::string error)
     return {WindowPictureResult::Outcome::BadCoast, std::move(error)};
 }
 
-// The slider position that shows the compass direction, if the slider reaches it.
-std::optional<int> PositionFor(int direction)
-{
-    const TTrackBar &slider = *Form1->TrackBarWindDirection;
-    for (int position = slider.Min; position <= slider.Max; ++position)
-        if (CompassDegrees(position) == direction)
-            return position;
-    return std::nullopt;
-}
-
 // Moves the time slider to the buoy record of that time, the last at or before it.
 WindowPictureResult ShowRecordAt(const ClimateTime &time)
 {
@@ -60,21 +50,15 @@ WindowPictureResult WorkTheWindow(const RenderOptions &options)
             return BadCoast(error);
         if (options.view.box)
             Form1->Map->ViewCoast(*options.view.box);
-        const TTrackBar &slider = *Form1->TrackBarWindDirection;
-        direction = slider.Position;
-        if (options.directionGiven) {
-            const std::optional<int> position = PositionFor(options.direction);
-            if (!position)
-                return BadCoast("--direction: " + std::to_string(options.direction) +
-                                " is not on this coast's slider, which runs from " +
-                                std::to_string(CompassDegrees(slider.Min)) + " to " +
-                                std::to_string(CompassDegrees(slider.Max)));
-            direction = *position;
-        }
+        // The slider runs round the whole compass, from where the coast faces.
+        direction = options.directionGiven ? CompassDegrees(options.direction)
+                                           : int(Form1->TrackBarWindDirection->Position);
     }
     if (options.plot)
         Form1->ButtonPlotBeachAngles->Click();
-    Form1->TrackBarWaveHeight->MoveThumbTo(options.height);
+    // A coast file opens at a height of its own unless one is given.
+    if (!options.coast.Loaded() || options.heightGiven)
+        Form1->TrackBarWaveHeight->MoveThumbTo(options.height);
     Form1->TrackBarWindDirection->MoveThumbTo(direction);
     Application->ProcessMessages();
     if (!options.climate.isEmpty()) {

@@ -9,7 +9,7 @@ struct WindowPictureResult
     {
         Saved,
         NotWritten, // the file could not be written; nothing is left there
-        BadCoast,   // the coast file could not be read, or the direction is not on its slider
+        BadCoast,   // the coast file, its climate or a beach or time asked of them is not there
         Failed      // the window itself failed: a handler raised an error
     };
     Outcome outcome = Outcome::Saved;

@@ -16,8 +16,10 @@ CoastOnScreen FileCoastOnScreen(const LoadedCoast &coast, const std::string &pat
     lengths.reserve(coast.size());
     for (const LoadedSegment &segment : coast.segments)
         lengths.push_back(segment.length);
-    const DirectionRange range = DirectionSliderRange(coast.beachBearings, lengths);
     return {std::string(WindowCaption) + " \u2014 " + FileName(path),
-            {.Min = range.min, .Max = range.max, .Position = (range.min + range.max) / 2},
+            {.Min = EveryDirection.min,
+             .Max = EveryDirection.max,
+             .Position = CoastFacing(coast.beachBearings, lengths)},
+            OpeningSeaHeight,
             true};
 }

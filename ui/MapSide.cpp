@@ -12,6 +12,7 @@
 #include "NumberText.h"
 #include "PinTool.h"
 #include "SegmentHint.h"
+#include "ShoreHeightText.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "ZoomPanTool.h"
@@ -23,6 +24,10 @@ std::optional<CoastOptions> CoastToOpenAtStart;
 std::optional<std::string> ClimateToOpenAtStart;
 
 namespace {
+
+constexpr int FullCircle = 360;
+// A slider round the whole compass has a tick every so many degrees, not one a degree.
+constexpr int CompassTickEvery = 10;
 
 ChartLayout AtOwnPixels(const ChartedCoast &coast, PixelBox chartArea)
 {
@@ -155,6 +160,15 @@ void MapSide::ShowCoast(const CoastOnScreen &shown)
     slider.Min = shown.direction.Min;
     slider.Max = shown.direction.Max;
     slider.Position = shown.direction.Position;
+    slider.Wraps = shown.direction.Max - shown.direction.Min + 1 >= FullCircle;
+    slider.Frequency = slider.Wraps ? CompassTickEvery : 1;
+    TTrackBar &height = *form.TrackBarWaveHeight;
+    if (height.Position == 0 && shown.heightFromZero != 0) {
+        height.Position = shown.heightFromZero;
+        SeaWaveHeight = height.Position;
+    }
+    // The boxes say what the chart is about to show, before any slider has moved.
+    form.EditBoxWaveHeight->Text = FloatToStr(SeaWaveHeight);
     coastFillsWindow = shown.fillsWindow;
     ShowTimeControls();
     ArrangeControls();
@@ -368,6 +382,12 @@ void MapSide::TurnSwell()
     form.EditBoxSwellDirection->Text = FloatToStr(SwellDirection);
 }
 
+std::string MapSide::LargestShoreHeightText() const
+{
+    // A coast read from a file gives heights to many digits no one reads: to the centimetre.
+    return Coast() ? CentimetreText(MaxShoreHeight) : FloatToStr(MaxShoreHeight);
+}
+
 void MapSide::SlidersTakeTheSwell()
 {
     time.Play(false);
@@ -391,5 +411,5 @@ std::string MapSide::Hint(int x, int y) const
 
 std::string MapSide::Description() const
 {
-    return ChartDescription(ExposureShown() ? Climate() : nullptr);
+    return ChartDescription(ExposureShown() ? Climate() : nullptr, LargestShoreHeightText());
 }

@@ -125,6 +125,9 @@ class MapSide
     // sea first.
     void Repaint(ChartChange change);
 
+    // The largest shore height as its box shows it: to the centimetre on a coast read from a file.
+    std::string LargestShoreHeightText() const;
+
     // The hint at a client point, and the chart as a screen reader tells it.
     std::string Hint(int x, int y) const;
     std::string Description() const;
@@ -156,6 +159,9 @@ class MapSide
     // record, and hidden otherwise; a record's swell given back to the sliders.
     void ShowTimeControls();
     void TimeMoved(std::size_t position);
+    // The record at that place in time order drives the swell: the time slider there, and the
+    // direction and height sliders and boxes showing its swell. Nothing is drawn.
+    void RecordOnControls(std::size_t position, const ClimateRecord &record);
     std::optional<std::size_t> RecordAnHourOn(std::size_t position) const;
 
     TForm1 &form;

@@ -89,7 +89,15 @@ void MapSide::ShowClimate(std::unique_ptr<WindowClimate> climate)
     coast.TakeClimate(std::move(climate));
     ColourBy(true);
     ShowTimeControls();
-    Repaint(ChartChange::View);
+    if (time.Shown()) {
+        // The controls say what the time row says: the first record's swell, the one the swell
+        // view shows.
+        const WindowClimate &shown = *Climate();
+        RecordOnControls(0, shown.climate.records[shown.byTime.front()]);
+        RedrawCoast();
+    } else {
+        Repaint(ChartChange::View);
+    }
     if (time.Shown())
         form.AfterNextFrame(
             [this] { coast.StartPreparingRecordShelter(time.Position(), DirectionSlider()); });

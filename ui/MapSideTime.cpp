@@ -68,7 +68,7 @@ void MapSide::ShowTimeControls()
         coast.Evaluate(layout ? std::span<const std::uint32_t>(layout->inView)
                               : std::span<const std::uint32_t>(),
                        {});
-        form.EditBoxMaxAmp->Text = FloatToStr(MaxShoreHeight);
+        form.EditBoxMaxAmp->Text = LargestShoreHeightText();
     }
     const WindowClimate *climate = Climate();
     if (coastFillsWindow && climate && !climate->byTime.empty())
@@ -83,15 +83,7 @@ bool MapSide::ShowRecordAt(std::size_t position)
     const ClimateRecord *record = RecordAt(Climate(), position);
     if (!record || !time.Shown())
         return false;
-    time.MoveTo(position, TimeText(*record));
-    source.FromRecord(position);
-    SeaWaveHeight = record->height;
-    TTrackBar &height = *form.TrackBarWaveHeight;
-    height.Position =
-        std::clamp(int(std::lround(record->height)), int(height.Min), int(height.Max));
-    form.TrackBarWindDirection->Position =
-        NearestPosition(*form.TrackBarWindDirection, record->direction);
-    form.EditBoxWaveHeight->Text = FloatToStr(record->height);
+    RecordOnControls(position, *record);
     // The exposure view has no time: the record is shown in the swell view.
     if (ExposureShown()) {
         ColourBy(false);
@@ -100,6 +92,18 @@ bool MapSide::ShowRecordAt(std::size_t position)
         TurnSwell();
     }
     return true;
+}
+
+void MapSide::RecordOnControls(std::size_t position, const ClimateRecord &record)
+{
+    time.MoveTo(position, TimeText(record));
+    source.FromRecord(position);
+    SeaWaveHeight = record.height;
+    TTrackBar &height = *form.TrackBarWaveHeight;
+    height.Position = std::clamp(int(std::lround(record.height)), int(height.Min), int(height.Max));
+    form.TrackBarWindDirection->Position =
+        NearestPosition(*form.TrackBarWindDirection, record.direction);
+    form.EditBoxWaveHeight->Text = FloatToStr(record.height);
 }
 
 void MapSide::TimeMoved(std::size_t position)

@@ -98,7 +98,7 @@ std::string ShoreHint(int x, int y, const CoastRun *run, const WindowClimate *ex
     return SegmentHintText(facts);
 }
 
-std::string ChartDescription(const WindowClimate *exposure)
+std::string ChartDescription(const WindowClimate *exposure, const std::string &largestText)
 {
     if (ShownChart == nullptr)
         return {};
@@ -109,5 +109,5 @@ std::string ChartDescription(const WindowClimate *exposure)
         return head + "coloured by the share of the time each beach's shore height is at least " +
                FloatToStr(exposure->above) + " m, over " +
                std::to_string(exposure->exposure.records) + " records";
-    return head + "largest shore height " + FloatToStr(coast.tables().maxShoreHeight);
+    return head + "largest shore height " + largestText;
 }

@@ -39,6 +39,6 @@ std::string SegmentHintText(const SegmentFacts &facts);
 // colours the chart, if it does, gives each segment's.
 std::string ShoreHint(int x, int y, const CoastRun *run, const WindowClimate *exposure);
 
-// The chart as a screen reader tells it: which coast, and the largest shore height, or what the
-// exposure view colours.
-std::string ChartDescription(const WindowClimate *exposure);
+// The chart as a screen reader tells it: which coast, and the largest shore height (as its box
+// shows it, largestText), or what the exposure view colours.
+std::string ChartDescription(const WindowClimate *exposure, const std::string &largestText);

@@ -90,7 +90,7 @@ void UpdateShoreHeights()
     // the newest slider values.
     Application->ProcessMessages();
     Form1->Map->EvaluateSwell();
-    Form1->EditBoxMaxAmp->Text = FloatToStr(MaxShoreHeight);
+    Form1->EditBoxMaxAmp->Text = Form1->Map->LargestShoreHeightText();
     ColourShoreline();
     Form1->Map->Repaint(ChartChange::Overlays);
 }

@@ -15,6 +15,9 @@ struct SliderSetting
 inline constexpr SliderSetting WindDirectionSlider{
     .Min = BuiltInDirections.min, .Max = BuiltInDirections.max, .Position = 185};
 inline constexpr SliderSetting WaveHeightSlider{.Min = 0, .Max = 30, .Position = 0};
+// Where opening a coast file moves the height slider that stands at 0, so that the coast opens in
+// colour; a height the user set stays.
+inline constexpr int OpeningSeaHeight = 2;
 
 // The window's caption; a loaded coast's file name follows it.
 inline constexpr const char *WindowCaption = "TORVALE";

@@ -4,6 +4,8 @@
 #include "Unit1Layout.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -26,13 +28,65 @@ int ColumnShift(ClientSize client)
     return std::max(0, client.width - LayoutClientSize().width);
 }
 
-// The foot of the lowest control: the client area never shows less, scrolling instead.
-int ControlsBottom()
+// The column's rows, top to bottom, as a coast that fills the window stacks them: each row's
+// controls keep their places to one another, and the rows follow one another a RowGap apart, so
+// that the time row under them fits the window's opening size with room to spare.
+constexpr int RowGap = 10;
+const std::vector<std::vector<std::string_view>> ColumnRows = {
+    {"Image1"},
+    {"ButtonPlotBeachAngles", "ButtonClear"},
+    {"Label3", "TrackBarWindDirection", "EditBoxSwellDirection"},
+    {"Label2", "TrackBarWaveHeight", "EditBoxWaveHeight"},
+    {"Label1", "EditBoxMaxAmp"},
+};
+
+struct RowExtent
 {
+    int top;
+    int bottom;
+};
+
+RowExtent LayoutExtent(const std::vector<std::string_view> &row)
+{
+    RowExtent extent{Control(row.front()).Top, 0};
+    for (const std::string_view name : row) {
+        const ControlDescription &control = Control(name);
+        extent.top = std::min(extent.top, control.Top);
+        extent.bottom = std::max(extent.bottom, control.Top + control.Height);
+    }
+    return extent;
+}
+
+// How far up each row of the column moves from its place in the layout, and the foot of the
+// column.
+struct StackedColumn
+{
+    std::vector<int> rise;
     int bottom = 0;
-    for (const ControlDescription &control : Form1Layout.Controls)
-        bottom = std::max(bottom, control.Top + control.Height);
-    return bottom;
+};
+
+const StackedColumn &Stacked()
+{
+    static const StackedColumn column = [] {
+        StackedColumn stacked;
+        int top = LayoutExtent(ColumnRows.front()).top;
+        for (const std::vector<std::string_view> &row : ColumnRows) {
+            const RowExtent extent = LayoutExtent(row);
+            stacked.rise.push_back(extent.top - top);
+            stacked.bottom = top + extent.bottom - extent.top;
+            top = stacked.bottom + RowGap;
+        }
+        return stacked;
+    }();
+    return column;
+}
+
+int ColumnTop(const ControlDescription &control)
+{
+    for (std::size_t row = 0; row < ColumnRows.size(); ++row)
+        if (std::ranges::find(ColumnRows[row], control.Name) != ColumnRows[row].end())
+            return control.Top - Stacked().rise[row];
+    return control.Top;
 }
 
 } // namespace
@@ -46,7 +100,7 @@ PixelBox WindowChartArea(bool fillsWindow, ClientSize client)
 {
     if (!fillsWindow)
         return {0, 0, ColumnLeft(), Control("Label1").Top};
-    return {0, 0, ColumnLeft() + ColumnShift(client), std::max(client.height, ControlsBottom())};
+    return {0, 0, ColumnLeft() + ColumnShift(client), std::max(client.height, Stacked().bottom)};
 }
 
 std::vector<ControlPlace> WindowControlPlaces(bool fillsWindow, ClientSize client)
@@ -59,7 +113,8 @@ std::vector<ControlPlace> WindowControlPlaces(bool fillsWindow, ClientSize clien
         int left = control.Left;
         if (fillsWindow && left < ColumnLeft())
             left = middle - control.Width / 2;
-        places.push_back({control.Name, left + shift, control.Top});
+        places.push_back(
+            {control.Name, left + shift, fillsWindow ? ColumnTop(control) : control.Top});
     }
     return places;
 }
@@ -67,7 +122,7 @@ std::vector<ControlPlace> WindowControlPlaces(bool fillsWindow, ClientSize clien
 std::vector<ControlPlace> WindowTimePlaces(ClientSize client)
 {
     constexpr int Gap = 8;
-    const int top = ControlsBottom() + Gap / 2;
+    const int top = Stacked().bottom + RowGap;
     int left = ColumnLeft() + ColumnShift(client);
     // Each centred on the slider's middle line.
     const int sliderHeight = TimeControlsLayout.front().Height;

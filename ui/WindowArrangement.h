@@ -7,8 +7,9 @@
 // Where the chart and the controls stand in the window, for the coast it shows and the size of
 // its client area. The built-in coast keeps the layout as it is drawn, whatever the window's size.
 // A coast that fills the window (one read from a file) has the picture and the controls as a
-// column at the right, keeping the layout's margin to the window's right edge, and the chart
-// takes everything left of them, top to bottom.
+// column at the right, keeping the layout's margin to the window's right edge, its rows stacked
+// closer than the layout has them so that every control, the time row too, fits the window's
+// opening size; the chart takes everything left of them, top to bottom.
 
 struct ClientSize
 {
@@ -28,9 +29,9 @@ struct ControlPlace
     int top;
 };
 
-// Every control of the layout and where its top-left corner goes. In the column the controls
-// keep their places to one another; the controls the layout has left of the picture go into it
-// at the same height, centred under the height slider.
+// Every control of the layout and where its top-left corner goes. In the column each row's
+// controls keep their places to one another; the controls the layout has left of the picture go
+// into it at the same height, centred under the height slider.
 std::vector<ControlPlace> WindowControlPlaces(bool fillsWindow, ClientSize client);
 
 // Where the time controls (TimeControlsLayout) go in a window whose coast fills it: a row under

@@ -9,8 +9,8 @@
 #
 # usage: coast-e2e.sh PROGRAM CLI SEGMENT-POINTS COAST-FILE CLOSE-WINDOW-HELPER OUTPUT-DIR
 #
-# SEGMENT-POINTS tells the direction slider's range and which segments' points no other segment
-# comes near; the table tells where the window draws them.
+# SEGMENT-POINTS tells where the direction slider starts (the way the coast faces) and which
+# segments' points no other segment comes near; the table tells where the window draws them.
 # OUTPUT-DIR receives a screenshot of the client area after each step and e2e_coast.log.
 set -euo pipefail
 
@@ -106,11 +106,12 @@ main() {
     require_file "coast file" "$coast"
     command -v wmctrl >/dev/null || die "wmctrl is not installed"
 
-    local range_min range_max first second size
-    read -r _ range_min range_max <<<"$("$segment_points" "$coast" | head -n 1)"
-    # The slider opens at the middle of its range; the right arrow turns the swell clockwise.
-    first=$(compass $(((range_min + range_max) / 2)))
-    second=$(compass $(((range_min + range_max) / 2 + STEPS)))
+    local facing first second size
+    read -r _ facing <<<"$("$segment_points" "$coast" | head -n 1)"
+    # The slider opens where the coast faces; the right arrow turns the swell clockwise, past
+    # north round to 0.
+    first=$(compass "$facing")
+    second=$(compass $((facing + STEPS)))
 
     start_display
     start_window_manager

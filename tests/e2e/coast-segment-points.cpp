@@ -1,5 +1,5 @@
 // Prints where the window draws a coast file, for the real-window test to look at: first
-// "range MIN MAX", the direction slider's ends, then "SEGMENT X Y" (client pixels) for each
+// "facing DEGREES", where the direction slider starts, then "SEGMENT X Y" (client pixels) for each
 // segment on the chart whose point no other segment's coloured stroke comes near, the longest on
 // screen first. The window's client area is WIDTHxHEIGHT, or the window's own size.
 //
@@ -73,8 +73,7 @@ int main(int argc, char *argv[])
     std::vector<double> lengths;
     for (const LoadedSegment &segment : run.coast.segments)
         lengths.push_back(segment.length);
-    const DirectionRange range = DirectionSliderRange(run.coast.beachBearings, lengths);
-    std::printf("range %d %d\n", range.min, range.max);
+    std::printf("facing %d\n", CoastFacing(run.coast.beachBearings, lengths));
 
     std::vector<std::size_t> alone;
     for (std::size_t i = 0; i < chart.points.size(); ++i)

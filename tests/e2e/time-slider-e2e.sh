@@ -13,8 +13,8 @@ readonly LAYOUT_WIDTH=845 # the layout's client width: the column moves right by
 readonly NAVY_HEX=000080
 # The time controls' row (ui/TimeControlsLayout.cpp, ui/WindowArrangement.cpp) at the layout's
 # width: the play button's middle, and the box the date and time are drawn in.
-readonly BUTTON_X=608 BUTTON_Y=617
-readonly LABEL_X=657 LABEL_Y=610 LABEL_W=150 LABEL_H=16
+readonly BUTTON_X=608 BUTTON_Y=537
+readonly LABEL_X=657 LABEL_Y=530 LABEL_W=150 LABEL_H=16
 
 if [ $# -ne 5 ]; then
     echo "usage: time-slider-e2e.sh PROGRAM COAST-FILE BUOY-RECORD CLOSE-WINDOW-HELPER" \

@@ -61,9 +61,10 @@ main() {
     [ -x "$segment_points" ] || die "segment-points helper not found: $segment_points"
     require_file "coast file" "$coast"
 
-    local range_min range_max direction size row hex points
-    read -r _ range_min range_max <<<"$("$segment_points" "$coast" | head -n 1)"
-    direction=$(compass $(((range_min + range_max) / 2)))
+    local facing direction size row hex points
+    # The direction slider opens where the coast faces.
+    read -r _ facing <<<"$("$segment_points" "$coast" | head -n 1)"
+    direction=$(compass "$facing")
 
     start_display
     start_window_manager

@@ -7,46 +7,38 @@
 using Numbers = std::vector<double>;
 Q_DECLARE_METATYPE(Numbers)
 
-// The direction slider's range on a coast read from a file: 121 whole degrees round the way the
-// coast faces, weighted by each segment's length, wrapping past north where it must.
+// The way a coast read from a file faces, where its direction slider starts: the mean of its
+// bearings weighted by each segment's length, taken round the compass.
 class DirectionRangeTest : public QObject
 {
     Q_OBJECT
 
   private slots:
-    void range_data()
+    void facing_data()
     {
         QTest::addColumn<Numbers>("bearings");
         QTest::addColumn<Numbers>("lengths");
-        QTest::addColumn<int>("min");
-        QTest::addColumn<int>("max");
-        QTest::newRow("facing east") << Numbers{80, 100} << Numbers{1, 1} << 30 << 150;
+        QTest::addColumn<int>("facing");
+        QTest::newRow("facing east") << Numbers{80, 100} << Numbers{1, 1} << 90;
         // 350 and 20 degrees, the longer first: the mean lies a tenth of a degree west of north and
         // rounds to 0, not to the 185 a plain average of the numbers would give.
-        QTest::newRow("facing north, wrapping past 0")
-            << Numbers{350, 20} << Numbers{2, 1} << -60 << 60;
+        QTest::newRow("facing north, wrapping past 0") << Numbers{350, 20} << Numbers{2, 1} << 0;
         QTest::newRow("facing just east of north")
-            << Numbers{340, 30, 30} << Numbers{1, 1, 1} << -46 << 74;
+            << Numbers{340, 30, 30} << Numbers{1, 1, 1} << 14;
         QTest::newRow("facing west, wrapping past 360")
-            << Numbers{300, 340} << Numbers{1, 3} << 270 << 390;
-        QTest::newRow("the longer beach weighs more")
-            << Numbers{180, 270} << Numbers{3, 1} << 138 << 258;
-        QTest::newRow("rounded to a whole degree")
-            << Numbers{90.4, 90.4} << Numbers{5, 5} << 30 << 150;
+            << Numbers{300, 340} << Numbers{1, 3} << 330;
+        QTest::newRow("the longer beach weighs more") << Numbers{180, 270} << Numbers{3, 1} << 198;
+        QTest::newRow("rounded to a whole degree") << Numbers{90.4, 90.4} << Numbers{5, 5} << 90;
         QTest::newRow("a round island has no mean")
-            << Numbers{0, 90, 180, 270} << Numbers{1, 1, 1, 1} << 180 << 300;
-        QTest::newRow("no segments") << Numbers{} << Numbers{} << 180 << 300;
+            << Numbers{0, 90, 180, 270} << Numbers{1, 1, 1, 1} << 240;
+        QTest::newRow("no segments") << Numbers{} << Numbers{} << 240;
     }
-    void range()
+    void facing()
     {
         QFETCH(Numbers, bearings);
         QFETCH(Numbers, lengths);
-        QFETCH(int, min);
-        QFETCH(int, max);
-        const DirectionRange range = DirectionSliderRange(bearings, lengths);
-        QCOMPARE(range.min, min);
-        QCOMPARE(range.max, max);
-        QCOMPARE(range.max - range.min + 1, DirectionPositions);
+        QFETCH(int, facing);
+        QCOMPARE(CoastFacing(bearings, lengths), facing);
     }
 
     void compassDegrees_data()

@@ -43,6 +43,10 @@ class ShortcutTest : public QObject
         };
         form->AddShortcut("Ctrl+O", [this] { ran.push_back("open"); });
         form->AddShortcut("Ctrl+Shift+S", [this] { ran.push_back("save"); });
+        // Keys an edit box takes for itself unless the window claims them: its line's end where
+        // the keyboard scheme is X11's, and undo in every scheme.
+        form->AddShortcut("Ctrl+E", [this] { ran.push_back("exposure"); });
+        form->AddShortcut("Ctrl+Z", [this] { ran.push_back("undo"); });
         form->Show();
         form->Window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form->Window()));
@@ -62,7 +66,15 @@ class ShortcutTest : public QObject
         QTest::newRow("button") << "button" << int(Qt::Key_O) << ctrl << QStringList{"open"};
         QTest::newRow("two modifiers")
             << "edit" << int(Qt::Key_S) << ctrlShift << QStringList{"save"};
+        QTest::newRow("a key the edit box takes")
+            << "edit" << int(Qt::Key_E) << ctrl << QStringList{"exposure"};
+        QTest::newRow("a key the edit box takes in every scheme")
+            << "edit" << int(Qt::Key_Z) << ctrl << QStringList{"undo"};
+        QTest::newRow("the same on the button")
+            << "button" << int(Qt::Key_E) << ctrl << QStringList{"exposure"};
         QTest::newRow("the key alone") << "edit" << int(Qt::Key_O) << 0 << QStringList{};
+        QTest::newRow("the edit box's own key, not claimed")
+            << "edit" << int(Qt::Key_A) << ctrl << QStringList{};
         QTest::newRow("another key") << "button" << int(Qt::Key_P) << ctrl << QStringList{};
     }
     void firesWhereverTheFocusIs()

@@ -186,6 +186,49 @@ class TrackBarTest : public QObject
         QCOMPARE(changes, (std::vector<int>{position, position}));
     }
 
+    // A slider round the compass: the arrow and page keys step past an end round to the other;
+    // a key that stays within the range steps as on any slider, and Home and End stop at the ends.
+    void wrappingSliderStepsRound_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("position");
+        QTest::newRow("Right at Max") << 359 << int(Qt::Key_Right) << 0;
+        QTest::newRow("Up at Max") << 359 << int(Qt::Key_Up) << 0;
+        QTest::newRow("Left at Min") << 0 << int(Qt::Key_Left) << 359;
+        QTest::newRow("Down at Min") << 0 << int(Qt::Key_Down) << 359;
+        QTest::newRow("Page Up a step short of Max") << 358 << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("Page Up at Max") << 359 << int(Qt::Key_PageUp) << 1;
+        QTest::newRow("Page Down at Min") << 0 << int(Qt::Key_PageDown) << 358;
+        QTest::newRow("Right inside") << 100 << int(Qt::Key_Right) << 101;
+        QTest::newRow("Left inside") << 100 << int(Qt::Key_Left) << 99;
+        QTest::newRow("End at Max") << 359 << int(Qt::Key_End) << 359;
+        QTest::newRow("Home at Min") << 0 << int(Qt::Key_Home) << 0;
+    }
+    void wrappingSliderStepsRound()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, position);
+        trackBar->Min = 0;
+        trackBar->Max = 359;
+        trackBar->Wraps = true;
+        trackBar->Position = start;
+        QTest::keyPress(Slider(), Qt::Key(key));
+        QTest::keyRelease(Slider(), Qt::Key(key));
+        QCOMPARE(trackBar->Position, position);
+        // The step, and the end of the move.
+        QCOMPARE(changes, (std::vector<int>{position, position}));
+    }
+
+    void sliderWrapsOnlyWhenAsked()
+    {
+        QVERIFY(!trackBar->Wraps);
+        trackBar->Position = 300;
+        QTest::keyClick(Slider(), Qt::Key_Right);
+        QCOMPARE(trackBar->Position, 300);
+    }
+
     void heldKeyStepsForEachRepeatAndEndsOnce()
     {
         SendKey(Slider(), QEvent::KeyPress, Qt::Key_Right, false);

@@ -258,7 +258,10 @@ void ExactLines()
             line("table", "--direction: 'nan' is not a finite number"));
     Refused("line: render direction off the compass",
             {"render", "--output", png, "--direction", "-1"},
-            line("render", "--direction: '-1' is not in the range 0 to 359"), "window.png");
+            line("render", "--direction: '-1' is not in the range 0 to 360"), "window.png");
+    Refused("line: render direction past north again",
+            {"render", "--output", png, "--direction", "361"},
+            line("render", "--direction: '361' is not in the range 0 to 360"), "window.png");
     Refused("line: render direction off the slider",
             {"render", "--output", png, "--direction", "179"},
             line("render", "--direction: '179' is not in the range 180 to 300"), "window.png");

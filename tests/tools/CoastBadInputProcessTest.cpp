@@ -166,13 +166,13 @@ void CoastBadInputProcessTest::refusedWithOneLine_data()
         << QStringList{"render", "--coast", "{coast}", "--output", "{dir}/window.png"}
         << "coast.geojson"
         << "";
-    // The coast faces south-east: its slider runs round south, nowhere near north.
-    QTest::newRow("render with a direction off the coast's slider")
+    // A coast file's slider runs round the whole compass: past it there is no direction.
+    QTest::newRow("render with a direction past the compass")
         << "coast.geojson" << Shore
         << QStringList{"render", "--coast",  "{coast}",         "--direction",
-                       "0",      "--output", "{dir}/window.png"}
+                       "361",    "--output", "{dir}/window.png"}
         << "--direction"
-        << "is not on this coast's slider";
+        << "is not in the range";
     // The shore has two segments, 0 and 1.
     QTest::newRow("render pinning a segment the coast lacks")
         << "coast.geojson" << Shore

@@ -5,6 +5,7 @@
 #include "CoastWindowFixture.h"
 #include "DirectionRange.h"
 #include "NumberText.h"
+#include "ShoreHeightText.h"
 
 #include <QtTest>
 
@@ -73,7 +74,8 @@ class CoastOnScreenTest : public QObject
     }
 
     // A coast file's state comes from the coast and the path alone: the caption names the file
-    // without its folders, and the slider's 121 positions centre on the way the coast faces.
+    // without its folders, the slider runs round the whole compass from the way the coast faces,
+    // and the height slider goes from 0 to where the coast opens in colour.
     void fileCoastState_data()
     {
         QTest::addColumn<double>("bearing");
@@ -82,10 +84,10 @@ class CoastOnScreenTest : public QObject
         QTest::addColumn<SliderSetting>("direction");
         QTest::newRow("facing west")
             << 270.0 << "/data/coasts/west.geojson" << Utf8("TORVALE \u2014 west.geojson")
-            << SliderSetting{.Min = 210, .Max = 330, .Position = 270};
+            << SliderSetting{.Min = 0, .Max = 359, .Position = 270};
         QTest::newRow("facing just east of north, a bare name")
             << 10.0 << "cape.kml" << Utf8("TORVALE \u2014 cape.kml")
-            << SliderSetting{.Min = -50, .Max = 70, .Position = 10};
+            << SliderSetting{.Min = 0, .Max = 359, .Position = 10};
     }
     void fileCoastState()
     {
@@ -98,6 +100,7 @@ class CoastOnScreenTest : public QObject
         QCOMPARE(state.direction.Min, direction.Min);
         QCOMPARE(state.direction.Max, direction.Max);
         QCOMPARE(state.direction.Position, direction.Position);
+        QCOMPARE(state.heightFromZero, OpeningSeaHeight);
     }
 
     // Opening a file shows its state and nothing else of the slider: the caption and range the
@@ -122,7 +125,8 @@ class CoastOnScreenTest : public QObject
         QCOMPARE(SwellDirection, double(CompassDegrees(state.direction.Position)));
         QCOMPARE(std::string(form->EditBoxSwellDirection->Text), FloatToStr(SwellDirection));
         apart.Evaluate(SwellDirection, 30);
-        QCOMPARE(std::string(form->EditBoxMaxAmp->Text), FloatToStr(apart.coast.maxShoreHeight));
+        QCOMPARE(std::string(form->EditBoxMaxAmp->Text),
+                 CentimetreText(apart.coast.maxShoreHeight));
     }
 };
 

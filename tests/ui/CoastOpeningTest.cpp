@@ -113,8 +113,8 @@ class CoastOpeningTest : public QObject
         QCOMPARE(Form1->Map->Coast()->coast.name, std::string("lennox-head.geojson"));
         // Turned to the east, the way the beach faces, and drawn.
         const TTrackBar &slider = *form->TrackBarWindDirection;
-        QVERIFY2(slider.Min + 60 > 45 && slider.Min + 60 < 135,
-                 qPrintable(QString::number(slider.Min)));
+        QVERIFY2(slider.Position > 45 && slider.Position < 135,
+                 qPrintable(QString::number(slider.Position)));
         QVERIFY(ChartOverNavy(*form) != before.chart);
         QVERIFY(std::string(form->EditBoxMaxAmp->Text) != "0");
     }

@@ -112,8 +112,8 @@ class CoastWindowTest : public QObject
         QToolTip::hideText();
     }
 
-    // The slider's 121 positions centred on the way the coast faces; where that is near north
-    // the range runs below 0 and the edit box still shows 0 to 359.
+    // The slider runs round the whole compass, 0 to 359, its thumb at the way the coast faces,
+    // near north too.
     void directionSliderTurnsToTheCoast_data()
     {
         QTest::addColumn<QString>("file");
@@ -140,13 +140,12 @@ class CoastWindowTest : public QObject
         const int faces = FacingDegrees(apart.coast);
         QVERIFY2(faces >= facesFrom && faces < facesTo, qPrintable(QString::number(faces)));
         const TTrackBar &slider = *form->TrackBarWindDirection;
-        QCOMPARE(slider.Max - slider.Min + 1, 121);
-        QCOMPARE(slider.Position, slider.Min + 60);
-        QCOMPARE(CompassDegrees(slider.Position), faces);
+        QCOMPARE(slider.Min, 0);
+        QCOMPARE(slider.Max, 359);
+        QVERIFY(slider.Wraps);
+        QCOMPARE(slider.Position, faces);
         QCOMPARE(std::string(form->EditBoxSwellDirection->Text), FloatToStr(faces));
         QCOMPARE(SwellDirection, double(faces));
-        if (facesTo <= 60)
-            QVERIFY2(slider.Min < 0, qPrintable(QString::number(slider.Min)));
     }
 
     // The hub's clearance holds the whole arrow, its rub-out drawn with the widest pen the
@@ -181,8 +180,8 @@ class CoastWindowTest : public QObject
         QVERIFY2(farthest <= HubClearance - 3, qPrintable(QString::number(farthest)));
     }
 
-    // Keys on the slider of a coast facing north: down through 0 to 359, and its ends, each
-    // shown in the edit box as a compass direction, the model's swell with it.
+    // Keys on the slider of a coast facing north: down through 0 to 359 and on round, and its
+    // ends, each shown in the edit box as a compass direction, the model's swell with it.
     void directionAcrossNorthByKeys()
     {
         auto form = BuildWindow();
@@ -191,14 +190,15 @@ class CoastWindowTest : public QObject
         QVERIFY2(form->Map->OpenCoast(ReadWhole(TestCoast("cromer.geojson")), error),
                  error.c_str());
         TTrackBar &slider = *form->TrackBarWindDirection;
-        QVERIFY(slider.Min < 0 && slider.Position > 0);
+        QVERIFY(slider.Position > 0 && slider.Position < 45);
 
         QStringList shown;
-        while (slider.Position > slider.Min && shown.size() < 200) {
+        const int start = slider.Position;
+        for (int step = 0; step < start + 3; ++step) {
             QTest::keyClick(slider.Widget(), Qt::Key_Left);
-            const int compass = (slider.Position % 360 + 360) % 360;
-            QCOMPARE(Utf8(form->EditBoxSwellDirection->Text), QString::number(compass));
-            QCOMPARE(SwellDirection, double(compass));
+            QVERIFY(slider.Position >= 0 && slider.Position <= 359);
+            QCOMPARE(Utf8(form->EditBoxSwellDirection->Text), QString::number(slider.Position));
+            QCOMPARE(SwellDirection, double(slider.Position));
             shown << Utf8(form->EditBoxSwellDirection->Text);
         }
         const int across = shown.indexOf("0");
@@ -206,14 +206,13 @@ class CoastWindowTest : public QObject
         QCOMPARE(shown.mid(across - 1, 4), (QStringList{"1", "0", "359", "358"}));
 
         QTest::keyClick(slider.Widget(), Qt::Key_End);
-        QCOMPARE(slider.Position, slider.Max);
-        QCOMPARE(Utf8(form->EditBoxSwellDirection->Text), QString::number(slider.Max % 360));
+        QCOMPARE(slider.Position, 359);
+        QCOMPARE(Utf8(form->EditBoxSwellDirection->Text), QString("359"));
         QTest::keyClick(slider.Widget(), Qt::Key_Home);
-        QCOMPARE(slider.Position, slider.Min);
-        QCOMPARE(Utf8(form->EditBoxSwellDirection->Text), QString::number(slider.Min + 360));
+        QCOMPARE(slider.Position, 0);
+        QCOMPARE(Utf8(form->EditBoxSwellDirection->Text), QString("0"));
         // Back up through north: 359 then 0.
-        while (slider.Position < -1)
-            QTest::keyClick(slider.Widget(), Qt::Key_Right);
+        QTest::keyClick(slider.Widget(), Qt::Key_Left);
         QCOMPARE(Utf8(form->EditBoxSwellDirection->Text), QString("359"));
         QTest::keyClick(slider.Widget(), Qt::Key_Right);
         QCOMPARE(Utf8(form->EditBoxSwellDirection->Text), QString("0"));

@@ -91,22 +91,20 @@ class TimeSliderTest : public QObject
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<bool>("onSlider");
         // Records at 19:50 (296 degrees, 3.05 m), 21:50 (290, 2.90) and 23:50 (99, 2.71); the
-        // coast's slider does not reach 99.
+        // coast's slider runs round the whole compass, and reaches each.
         QTest::newRow("first") << 0 << "2015-12-31 19:50"
-                               << "2015-12-31 19:50 UTC" << true;
+                               << "2015-12-31 19:50 UTC";
         QTest::newRow("between records") << 1 << "2015-12-31 22:49"
-                                         << "2015-12-31 21:50 UTC" << true;
-        QTest::newRow("off the direction slider") << 2 << "2016-01-01 00:00"
-                                                  << "2015-12-31 23:50 UTC" << false;
+                                         << "2015-12-31 21:50 UTC";
+        QTest::newRow("from the other side of the compass") << 2 << "2016-01-01 00:00"
+                                                            << "2015-12-31 23:50 UTC";
     }
     void recordSwellIsTheChartsSwell()
     {
         QFETCH(int, position);
         QFETCH(QString, at);
         QFETCH(QString, shown);
-        QFETCH(bool, onSlider);
         const std::string climate = TestClimate("historical-2015.txt");
         auto form = ShownWithClimate(climate);
         QVERIFY(form);
@@ -125,9 +123,7 @@ class TimeSliderTest : public QObject
         QCOMPARE(Utf8(form->EditBoxSwellDirection->Text), Utf8(FloatToStr(record.direction)));
         QCOMPARE(Utf8(form->EditBoxWaveHeight->Text), Utf8(FloatToStr(record.height)));
         const TTrackBar &direction = *form->TrackBarWindDirection;
-        QCOMPARE(CompassDegrees(direction.Position) == int(record.direction), onSlider);
-        if (!onSlider)
-            QVERIFY(direction.Position == direction.Min || direction.Position == direction.Max);
+        QCOMPARE(int(direction.Position), int(std::lround(record.direction)));
         QCOMPARE(int(form->TrackBarWaveHeight->Position), int(std::lround(record.height)));
 
         // A direction the shelter's preparation has not reached shows the segments in view first;

@@ -17,6 +17,9 @@ class TTrackBar : public TControl
     Property<int> Position;
     // A tick every this many positions.
     Property<int> Frequency;
+    // Whether the arrow and page keys step round past an end to the other, as on a compass:
+    // Right at Max gives Min, Left at Min gives Max. Off unless set.
+    Property<bool> Wraps;
     TNotifyEvent OnChange;
     // Raised when Space is pressed while the slider has the keyboard focus.
     TNotifyEvent OnSpace;

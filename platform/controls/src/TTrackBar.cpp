@@ -14,6 +14,7 @@ TTrackBar::TTrackBar(TForm &owner)
                [this](const int &position) { slider->setValue(position); }),
       Frequency([this] { return slider->tickInterval(); },
                 [this](const int &every) { slider->setTickInterval(every); }),
+      Wraps([this] { return slider->Wraps; }, [this](const bool &wraps) { slider->Wraps = wraps; }),
       slider(static_cast<TrackBarSlider *>(Widget()))
 {
     slider->Stepped = [this] { Owner.RaiseEvent(OnChange, this); };

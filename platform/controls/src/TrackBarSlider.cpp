@@ -49,6 +49,11 @@ bool TrackBarSlider::event(QEvent *event)
             return true;
         }
     }
+    if (event->type() == QEvent::KeyPress && Wraps && WrapStep(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        ReportSteps();
+        return true;
+    }
     const bool result = QSlider::event(event);
     if (event->type() == QEvent::Wheel && !event->isAccepted()) {
         // At an end of the range the base class triggers a move, then finds the value unchanged
@@ -83,6 +88,40 @@ bool TrackBarSlider::event(QEvent *event)
         break;
     }
     return result;
+}
+
+bool TrackBarSlider::WrapStep(const QKeyEvent &key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    int step = 0;
+    switch (key.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        step = singleStep();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        step = -singleStep();
+        break;
+    case Qt::Key_PageUp:
+        step = pageStep();
+        break;
+    case Qt::Key_PageDown:
+        step = -pageStep();
+        break;
+    default:
+        return false;
+    }
+    if (invertedControls() || (orientation() == Qt::Horizontal && isRightToLeft()))
+        return false;
+    const int moved = value() + step;
+    if (moved >= minimum() && moved <= maximum())
+        return false;
+    const int positions = maximum() - minimum() + 1;
+    setValue(minimum() + ((moved - minimum()) % positions + positions) % positions);
+    ++pendingSteps;
+    return true;
 }
 
 void TrackBarSlider::ReportSteps()

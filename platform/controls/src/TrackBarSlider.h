@@ -3,6 +3,8 @@
 
 #include <functional>
 
+class QKeyEvent;
+
 // The slider behind TTrackBar. It reports each step of a movement made with the mouse, the
 // keyboard or the wheel, after the new value is in place, and once more when the movement ends.
 // Values set by the program are not reported.
@@ -14,11 +16,15 @@ class TrackBarSlider : public QSlider
     std::function<void()> Stepped;
     // Space pressed while the slider has the focus (held down, once).
     std::function<void()> SpacePressed;
+    // Whether a key that steps past one end goes round to the other, as on a compass.
+    bool Wraps = false;
 
   protected:
     bool event(QEvent *event) override;
 
   private:
+    // Steps round past an end for a key that would leave the range; false for any other key.
+    bool WrapStep(const QKeyEvent &key);
     void ReportSteps();
     void ReportEnd();
 

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -202,9 +203,21 @@ void FormWindow::TakeFileDropsOn(QWidget *control)
         part->installEventFilter(this);
 }
 
+void FormWindow::KeepShortcutKeys(const QKeySequence &keys)
+{
+    shortcutKeys.append(keys);
+}
+
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Filtered out, the override stays unclaimed and the window's shortcut runs.
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        if (shortcutKeys.contains(pressed))
+            return true;
+        break;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QKeySequence>
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -41,8 +43,11 @@ class FormWindow : public QWidget
     std::function<bool()> TakesDrops;
     std::function<void(const QString &path)> FileDropped;
     // A control that takes drops of its own (an edit box takes text) leaves a file dropped on it
-    // to the window.
+    // to the window, and the window's shortcut keys too.
     void TakeFileDropsOn(QWidget *control);
+    // A shortcut of the window's: the controls (an edit box takes Ctrl+E to its line's end) leave
+    // its keys to the window, which gets them whichever control has the focus.
+    void KeepShortcutKeys(const QKeySequence &keys);
 
   protected:
     bool event(QEvent *event) override;
@@ -61,6 +66,7 @@ class FormWindow : public QWidget
     void FitSurface();
     void MakeScrollArea();
 
+    QList<QKeySequence> shortcutKeys;
     QScrollArea *scrollArea = nullptr;
     FormSurface *surface;
     QSize wantedOuterSize;

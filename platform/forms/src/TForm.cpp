@@ -279,6 +279,7 @@ void TForm::AddShortcut(const std::string &keys, std::function<void()> action)
         known = known && sequence[i].key() != Qt::Key_unknown;
     if (!known)
         throw Exception("\"" + keys + "\" is not a key sequence");
+    window->KeepShortcutKeys(sequence);
     auto *shortcut = new QShortcut(sequence, window.get());
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, shortcut,
