@@ -191,7 +191,7 @@ void CoastRunTest::coastWithoutSegmentsIsRefused()
 {
     CoastGeometry single;
     single.name = "one.geojson";
-    single.chains.push_back({{{1, 1}, {1, 1}}, false});
+    single.chains.push_back({{{1, 1}, {1, 1}}, false, {}});
     CoastRun none;
     std::string error;
     QVERIFY(!PrepareCoastRun(single, {50, 0}, none, error));
