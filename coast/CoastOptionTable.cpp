@@ -10,7 +10,7 @@ namespace {
 
 constexpr NumberRange FetchKm{0, 20000}; // half the way round the earth
 constexpr NumberRange SpreadDegrees{0, 90};
-constexpr NumberRange SmoothMetres{0, 100000}; // the shore of a large bay
+constexpr NumberRange SmoothMetres{0, 50000}; // the shore of a large bay
 
 bool ReadNumberIn(std::string_view option, std::string_view text, NumberRange range, double &value,
                   std::string &error)
