@@ -35,6 +35,7 @@ class BeachBearingsTest : public QObject
     void pairsOfNoLengthAddNothing();
     void zeroLeavesEverySegmentItsOwn();
     void tileHasTheWholeRunsBearings();
+    void lineWhoseEndsMeetIsARing();
     void realCoastTileEqualsTheWholeRun();
     void sameBearingsOnAnyNumberOfThreads();
 };
@@ -345,6 +346,32 @@ void BeachBearingsTest::tileHasTheWholeRunsBearings()
     QCOMPARE(tile.segments[0].id, std::size_t(3));
     QVERIFY(AngleBetween(tile.beachBearings[0], Seaward({-300, 0}, {0, 200})) < Tolerance);
     QCOMPARE(tile.beachBearings[0], Read(path.toStdString(), {}, 500).beachBearings[3]);
+}
+
+// A LineString that comes back to its first point is read as a ring, and its bearings wrap round
+// it as a polygon's would.
+void BeachBearingsTest::lineWhoseEndsMeetIsARing()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("island.geojson"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const CoastChain ring = Chain(Square(), true);
+    file.write(GeoJsonLine(ring));
+    file.close();
+
+    CoastReadOptions options;
+    options.path = path.toStdString();
+    CoastGeometry geometry;
+    std::string error;
+    QVERIFY2(ReadCoastFile(options, geometry, error), error.c_str());
+    QCOMPARE(geometry.chains.size(), std::size_t(1));
+    QVERIFY(geometry.chains[0].closed);
+    const std::vector<double> read = BuildLoadedCoast(geometry).beachBearings;
+    QCOMPARE(read.size(), std::size_t(16));
+    // Across the start: the first segment's points lie on the west side and the south side.
+    QVERIFY(AngleBetween(read[0], Seaward({0, 200}, {300, 0})) < Tolerance);
+    QVERIFY(AngleBetween(read[15], Seaward({0, 300}, {200, 0})) < Tolerance);
 }
 
 // Tiles of a real coast hold the whole run's bearings, bit for bit, segment by segment.

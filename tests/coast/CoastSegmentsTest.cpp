@@ -114,6 +114,9 @@ void CoastSegmentsTest::bearingsAndPointsAgreeWithGeodSolve()
     QFETCH(QString, file);
     CoastReadOptions options;
     options.path = SWELL_TEST_DATA "/coasts/" + file.toStdString();
+    // Each segment's own bearing, from its own geodesic (BeachBearingsTest takes them over a
+    // length of shore).
+    options.smoothMetres = 0;
     CoastGeometry coast;
     std::string error;
     QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
