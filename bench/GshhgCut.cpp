@@ -23,7 +23,7 @@ CoastGeometry CutGshhgCoast(const std::string &region, char resolution)
             coast.chains.back().points.insert(coast.chains.back().points.end(), piece.begin() + 1,
                                               piece.end());
         else
-            coast.chains.push_back({piece, false});
+            coast.chains.push_back({piece, false, {}});
         piece.clear();
     };
     char line[256];

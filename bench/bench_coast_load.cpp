@@ -1,8 +1,9 @@
 // A coastline of about 100,000 segments, cut from GSHHG at high resolution as the bench runs (Chile
 // from its southern fjords to Coquimbo): how long reading it takes against GDAL's own ogrinfo on
-// the same file, what shelter adds, how many segment-directions a sweep works out per second with
-// and without shelter, and the peak memory beyond what ogrinfo needs for the file. Then whether
-// `swellchart-cli table` without a coast still starts without GDAL.
+// the same file, what shelter adds, what taking the bearings over 500 m of shore adds, how many
+// segment-directions a sweep works out per second with and without shelter, and the peak memory
+// beyond what ogrinfo needs for the file. Then whether `swellchart-cli table` without a coast still
+// starts without GDAL.
 #include "CoastFile.h"
 #include "CoastSegments.h"
 #include "CoastShelter.h"
@@ -90,12 +91,14 @@ double SweepRate(LoadedCoast &coast, CoastShelter &shelter, int directions)
     return coast.size() * static_cast<double>(directions) / Seconds(Clock::now() - start);
 }
 
-// Reads the coast and builds its segments, and with shelter its R-tree too, as a command does;
-// 0 when the coast holds segments.
-int LoadCoast(const std::string &file, bool shelter)
+// Reads the coast and builds its segments, and with shelter its R-tree too, as a command does,
+// with the bearings taken over smoothMetres of shore (0: each segment's own); 0 when the coast
+// holds segments.
+int LoadCoast(const std::string &file, bool shelter, double smoothMetres = 500)
 {
     CoastReadOptions options;
     options.path = file;
+    options.smoothMetres = smoothMetres;
     CoastGeometry geometry;
     std::string error;
     if (!ReadCoastFile(options, geometry, error))
@@ -125,21 +128,27 @@ int main()
                 cut.chains.size(), std::filesystem::file_size(file) / 1e6);
 
     // Side by side, alternating, so both see the same machine.
-    std::vector<ChildRun> gdal, ours, withShelter;
+    std::vector<ChildRun> gdal, ours, withShelter, ownBearings;
     for (int round = 0; round < 3; ++round) {
         gdal.push_back(Program({"ogrinfo", "-al", "-q", file}));
         ours.push_back(InChild([&] { return LoadCoast(file, false); }));
         withShelter.push_back(InChild([&] { return LoadCoast(file, true); }));
+        ownBearings.push_back(InChild([&] { return LoadCoast(file, false, 0); }));
     }
-    const ChildRun g = Median(gdal), o = Median(ours), s = Median(withShelter);
-    if (g.status != 0 || o.status != 0 || s.status != 0) {
-        std::printf("bench_coast_load: a run failed (ogrinfo %d, ours %d, with shelter %d)\n",
-                    g.status, o.status, s.status);
+    const ChildRun g = Median(gdal), o = Median(ours), s = Median(withShelter),
+                   own = Median(ownBearings);
+    if (g.status != 0 || o.status != 0 || s.status != 0 || own.status != 0) {
+        std::printf("bench_coast_load: a run failed (ogrinfo %d, ours %d, with shelter %d, own "
+                    "bearings %d)\n",
+                    g.status, o.status, s.status, own.status);
         std::filesystem::remove_all(dir);
         return 1;
     }
     std::printf("loading, shelter off: %.3f s; ogrinfo -al -q: %.3f s; ratio %.2fx (goal <= 2x)\n",
                 o.seconds, g.seconds, o.seconds / g.seconds);
+    std::printf("bearings over 500 m of shore (--smooth 0: %.3f s, %.2fx ogrinfo): %.2fx the "
+                "load with each segment's own\n",
+                own.seconds, own.seconds / g.seconds, o.seconds / own.seconds);
     std::printf("shelter adds: %.3f s to prepare\n", s.seconds - o.seconds);
     std::printf("peak RSS: ours %.1f MB with shelter, %.1f MB without; ogrinfo %.1f MB; beyond "
                 "GDAL's own: %.1f MB\n",

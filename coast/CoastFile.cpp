@@ -1,4 +1,5 @@
 #include "CoastFile.h"
+#include "BeachBearings.h"
 #include "CoastModule.h"
 #include "CoastTile.h"
 
@@ -7,6 +8,8 @@ bool ReadCoastFile(const CoastReadOptions &options, CoastGeometry &coast, std::s
     const CoastModuleApi *module = LoadCoastModule(error);
     if (!module || !module->read(options, coast, error))
         return false;
+    // Along the whole line, before a box cuts it.
+    SmoothBeachBearings(coast.chains, options.smoothMetres, options.threads);
     if (!options.bbox || KeepTile(coast, options, error))
         return true;
     coast = CoastGeometry{};

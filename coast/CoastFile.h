@@ -26,6 +26,10 @@ struct CoastReadOptions
     SeaSide seaSide = SeaSide::Right;          // for lines only; polygons decide by their area
     std::string crs;     // the coordinates' system, in place of the file's own; empty: the file's
     double reachKm = 50; // how far outside the box shelter still looks
+    // The length of shore each beach bearing is taken over, in metres (BeachBearings.h); 0: each
+    // segment's own bearing.
+    double smoothMetres = 500;
+    int threads = 1; // how many threads work out the bearings; the same numbers on any
     // Optional: told the share of features read so far; answering false stops the reading, which
     // then fails.
     std::function<bool(double fraction)> progress;

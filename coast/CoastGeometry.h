@@ -20,6 +20,9 @@ struct CoastChain
 {
     std::vector<LonLat> points;
     bool closed = false;
+    // The beach bearing of each pair of consecutive points, taken along the whole line as read
+    // (BeachBearings.h), so a tile keeps the whole line's; empty: each segment's own.
+    std::vector<double> pairBearings;
 };
 
 // What a reader hands on: the coast that becomes beach segments, and the coast that only

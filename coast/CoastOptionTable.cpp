@@ -10,6 +10,7 @@ namespace {
 
 constexpr NumberRange FetchKm{0, 20000}; // half the way round the earth
 constexpr NumberRange SpreadDegrees{0, 90};
+constexpr NumberRange SmoothMetres{0, 50000}; // the shore of a large bay
 
 bool ReadNumberIn(std::string_view option, std::string_view text, NumberRange range, double &value,
                   std::string &error)
@@ -71,6 +72,11 @@ bool ReadCrs(std::string_view text, CoastOptions &options, std::string &error)
     return true;
 }
 
+bool ReadSmooth(std::string_view text, CoastOptions &options, std::string &error)
+{
+    return ReadNumberIn("--smooth", text, SmoothMetres, options.read.smoothMetres, error);
+}
+
 bool ReadFetch(std::string_view text, CoastOptions &options, std::string &error)
 {
     if (!ReadNumberIn("--fetch", text, FetchKm, options.shelter.fetchKm, error))
@@ -87,8 +93,9 @@ bool ReadSpread(std::string_view text, CoastOptions &options, std::string &error
 
 const std::string FetchRange = RangeText(FetchKm);
 const std::string SpreadRange = RangeText(SpreadDegrees);
+const std::string SmoothRange = RangeText(SmoothMetres);
 
-const std::array<CoastOptionRow, 7> Table = {{
+const std::array<CoastOptionRow, 8> Table = {{
     {"coast", "FILE",
      "a coastline file (any format GDAL reads: GeoJSON, Shapefile, GeoPackage, KML, ...)", "", "",
      ReadFile},
@@ -107,6 +114,11 @@ const std::array<CoastOptionRow, 7> Table = {{
      "the coordinate system the file's coordinates are in, such as EPSG:2154, for a file that "
      "does not say (a Shapefile without its .prj) or says wrongly",
      "the file's own", "", ReadCrs},
+    {"smooth", "METRES",
+     "take each segment's beach bearing over this length of shore: the seaward normal of the line "
+     "from METRES/2 before the segment's middle to METRES/2 after it, along the file's line or "
+     "ring, so that a beach faces one way however finely it is drawn; 0 keeps each segment's own",
+     "500", SmoothRange, ReadSmooth},
     {"fetch", "KM", "how far land shelters a beach, straight toward the swell; 0 turns shelter off",
      "50", FetchRange, ReadFetch},
     {"spread", "DEG",

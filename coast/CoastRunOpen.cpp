@@ -6,7 +6,9 @@ bool OpenCoastRun(const CoastOptions &options, CoastRun &run, std::string &error
     CoastGeometry geometry;
     if (progress)
         progress("loading coast", 0, 1);
-    if (!ReadCoastFile(options.read, geometry, error))
+    CoastReadOptions reading = options.read;
+    reading.threads = options.shelter.threads;
+    if (!ReadCoastFile(reading, geometry, error))
         return false;
     if (geometry.skippedFeatures > 0)
         skipped << options.read.path << ": skipped " << geometry.skippedFeatures

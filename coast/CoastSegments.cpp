@@ -16,15 +16,6 @@ using GeographicLib::Math;
 
 namespace {
 
-// The seaward normal of a walk heading `azimuth` with the sea on its right, in (0, 360].
-double BeachBearing(double azimuth)
-{
-    double bearing = std::fmod(azimuth + 90.0, 360.0);
-    if (bearing <= 0.0)
-        bearing += 360.0;
-    return bearing;
-}
-
 // Vertex pairs a thread takes at a time: a geodesic and three projections each.
 constexpr std::size_t PairsPerBlock = 1024;
 
@@ -37,12 +28,21 @@ struct PlacedPair
 
 } // namespace
 
+double BeachBearing(double azimuth)
+{
+    double bearing = std::fmod(azimuth + 90.0, 360.0);
+    if (bearing <= 0.0)
+        bearing += 360.0;
+    return bearing;
+}
+
 SegmentMeasure MeasureSegment(LonLat from, LonLat to)
 {
     const GeographicLib::GeodesicLine line =
         Geodesic::WGS84().InverseLine(from.lat, from.lon, to.lat, to.lon);
     SegmentMeasure measure;
     measure.length = line.Distance();
+    measure.startAzimuth = line.Azimuth();
     if (!(measure.length > 0.0))
         return measure;
     line.Position(measure.length / 2, measure.point.lat, measure.point.lon, measure.azimuth);
@@ -92,6 +92,7 @@ LoadedCoast BuildLoadedCoast(const CoastGeometry &coast, int threads)
         loaded.closedChains.push_back(chain.closed ? 1 : 0);
     for (std::size_t c = 0; c < coast.chains.size(); ++c) {
         const std::vector<LonLat> &points = coast.chains[c].points;
+        const std::vector<double> &smoothed = coast.chains[c].pairBearings;
         std::size_t id = numbered ? coast.firstIds[c] : loaded.segments.size();
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             const PlacedPair &pair = placed[firstPair[c] + i];
@@ -108,7 +109,7 @@ LoadedCoast BuildLoadedCoast(const CoastGeometry &coast, int threads)
             segment.toXY = pair.toXY;
             segment.pointXY = pair.pointXY;
             loaded.segments.push_back(segment);
-            bearings.push_back(BeachBearing(pair.measure.azimuth));
+            bearings.push_back(smoothed.empty() ? BeachBearing(pair.measure.azimuth) : smoothed[i]);
         }
     }
     loaded.ResetTables();

@@ -13,9 +13,15 @@ struct SegmentMeasure
     double length = 0;
     LonLat point;
     double azimuth = 0;
+    double startAzimuth = 0; // the geodesic's azimuth at its first point
 };
 SegmentMeasure MeasureSegment(LonLat from, LonLat to);
 
+// The seaward normal of a walk heading `azimuth` (degrees true) with the sea on its right, in
+// (0, 360].
+double BeachBearing(double azimuth);
+
+// A chain's pairBearings, when it has them, are its segments' bearings in place of their own.
 // A tile's segments keep the numbers and the plane centre the geometry gives (CoastTile.h). The
 // pairs are measured on `threads` threads; the coast is the same on any number.
 LoadedCoast BuildLoadedCoast(const CoastGeometry &coast, int threads = 1);

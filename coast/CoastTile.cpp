@@ -48,13 +48,15 @@ enum class Kind
     Shelter
 };
 
-// Appends the pair a -> b to the last run when the pair before it was of the same kind, else
-// starts a new run with it.
-void AddPair(std::vector<CoastChain> &runs, bool continues, LonLat a, LonLat b)
+// Appends pair i of the chain to the last run when the pair before it was of the same kind,
+// else starts a new run with it; with its bearing, when the chain has them.
+void AddPair(std::vector<CoastChain> &runs, bool continues, const CoastChain &chain, std::size_t i)
 {
     if (!continues)
-        runs.push_back({{a}, false});
-    runs.back().points.push_back(b);
+        runs.push_back({{chain.points[i]}, false, {}});
+    runs.back().points.push_back(chain.points[i + 1]);
+    if (!chain.pairBearings.empty())
+        runs.back().pairBearings.push_back(chain.pairBearings[i]);
 }
 
 } // namespace
@@ -102,9 +104,9 @@ bool KeepTile(CoastGeometry &coast, const CoastReadOptions &options, std::string
             if (kind == Kind::Own) {
                 if (previous != Kind::Own)
                     firstIds.push_back(id);
-                AddPair(own, previous == Kind::Own, a, b);
+                AddPair(own, previous == Kind::Own, chain, i);
             } else if (kind == Kind::Shelter) {
-                AddPair(shelter, previous == Kind::Shelter, a, b);
+                AddPair(shelter, previous == Kind::Shelter, chain, i);
             }
             previous = kind;
             ++id;

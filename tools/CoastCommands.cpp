@@ -155,8 +155,9 @@ CliResult RunExport(const ExportOptions &options, std::ostream &)
     if (!prepared.loaded)
         return prepared.failure;
     const std::string path = QFile::encodeName(options.output).toStdString();
-    const CoastExport data = CoastExportOf(prepared.run, options.direction, options.height,
-                                           options.coast.options.shelter, path);
+    const CoastExport data =
+        CoastExportOf(prepared.run, options.direction, options.height,
+                      options.coast.options.shelter, options.coast.options.read.smoothMetres, path);
     return WriteGisOutput(data);
 }
 
@@ -167,7 +168,8 @@ const CliCommandLine<ExportOptions> ExportCommandLine{
         "--coast` (segment, lon, lat, bearing, offset, height, level, colour, sheltered), in the "
         "format the output's extension names; a KML is styled in each segment's colour. The "
         "layer's metadata records the swell direction (degrees true, where it comes from), the "
-        "height, the fetch, the spread and these conventions.",
+        "height, the fetch, the spread, the length of shore the bearings are taken over and these "
+        "conventions.",
     .options = ExportOptionList,
     .work = RunExport,
 };

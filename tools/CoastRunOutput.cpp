@@ -80,7 +80,8 @@ void WriteSwellWindows(const CoastRun &run, const std::vector<OpenDirections> &w
 }
 
 CoastExport CoastExportOf(CoastRun &run, double direction, double height,
-                          const ShelterSettings &shelter, const std::string &path)
+                          const ShelterSettings &shelter, double smoothMetres,
+                          const std::string &path)
 {
     run.Evaluate(direction, height);
     const LoadedCoast &coast = run.coast;
@@ -94,8 +95,13 @@ CoastExport CoastExportOf(CoastRun &run, double direction, double height,
         {"sea_wave_height", ShortestText(height)},
         {"fetch_km", ShortestText(shelter.fetchKm)},
         {"spread_deg", ShortestText(shelter.spreadDegrees)},
-        {"bearing_convention", "beach bearing: the seaward normal at the segment's geodesic "
-                               "midpoint, degrees true in (0, 360]"},
+        {"smooth_m", ShortestText(smoothMetres)},
+        {"bearing_convention",
+         "beach bearing: the seaward normal, at its midpoint, of the geodesic from smooth_m / 2 "
+         "before the segment's middle to smooth_m / 2 after it along the file's line or ring "
+         "(clamped at a line's ends, at most half a ring's length in all); where both lie on the "
+         "segment, as with smooth_m 0, its own geodesic's at the segment's point; degrees true in "
+         "(0, 360]"},
         {"shelter_convention",
          "sheltered: share of the swell land stops on rays from 1 m seaward toward the swell, "
          "out to fetch_km, one ray per whole degree within spread_deg, cosine-weighted"},

@@ -24,6 +24,8 @@ void WriteSwellWindows(const CoastRun &run, const std::vector<OpenDirections> &w
                        std::ostream &out);
 
 // The segments as line features for an export, with the table's properties and the layer's
-// metadata (the swell's direction and height, the fetch and spread, and the conventions).
+// metadata (the swell's direction and height, the fetch and spread, the length of shore the
+// bearings are taken over, and the conventions).
 CoastExport CoastExportOf(CoastRun &run, double direction, double height,
-                          const ShelterSettings &shelter, const std::string &path);
+                          const ShelterSettings &shelter, double smoothMetres,
+                          const std::string &path);

@@ -97,6 +97,7 @@ CoastOptions ShownCoast::ReadAsShown(const std::string &path) const
     reading.read.path = path;
     reading.read.seaSide = options.read.seaSide;
     reading.read.reachKm = options.read.reachKm;
+    reading.read.smoothMetres = options.read.smoothMetres;
     reading.shelter = options.shelter;
     return reading;
 }

@@ -92,7 +92,7 @@ bool AddCutRing(std::vector<LonLat> ring, bool outer, std::vector<CoastChain> &c
         DropRepeats(run);
         if (run.size() < 2)
             continue;
-        chains.push_back({std::move(run), false});
+        chains.push_back({std::move(run), false, {}});
         any = true;
     }
     return any;

@@ -34,7 +34,7 @@ ChainProblem AddLine(const OGRSimpleCurve &line, SeaSide seaSide, std::vector<Co
     if (seaSide == SeaSide::Left)
         std::reverse(points.begin(), points.end());
     const bool closed = points.size() >= 4 && points.front() == points.back();
-    chains.push_back({std::move(points), closed});
+    chains.push_back({std::move(points), closed, {}});
     return ChainProblem::None;
 }
 
@@ -67,7 +67,7 @@ void AddRing(std::vector<LonLat> points, bool outer, std::vector<CoastChain> &ch
 {
     if ((SignedArea(points) > 0) != outer)
         std::reverse(points.begin(), points.end());
-    chains.push_back({std::move(points), true});
+    chains.push_back({std::move(points), true, {}});
 }
 
 // A polygon's rings, cleaned, closed and unwrapped, its holes within half a turn of its outer ring.

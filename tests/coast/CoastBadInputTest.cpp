@@ -152,7 +152,7 @@ void CoastBadInputTest::refusedWithOneLine()
                                              box[2].toDouble(), box[3].toDouble()};
     }
     CoastGeometry coast;
-    coast.chains.push_back({{{1, 2}, {3, 4}}, false});
+    coast.chains.push_back({{{1, 2}, {3, 4}}, false, {}});
     std::string error;
     bool ok = true;
     QString printed;

@@ -90,7 +90,7 @@ void CoastSegmentsTest::bearingIsTheSeawardNormal()
     QFETCH(double, bearing);
 
     CoastGeometry coast;
-    coast.chains.push_back({{{lon1, lat1}, {lon2, lat2}}, false});
+    coast.chains.push_back({{{lon1, lat1}, {lon2, lat2}}, false, {}});
     const LoadedCoast loaded = BuildLoadedCoast(coast);
     QCOMPARE(loaded.size(), std::size_t(1));
     QVERIFY2(std::fabs(loaded.beachBearings[0] - bearing) < 1e-9,
@@ -114,6 +114,9 @@ void CoastSegmentsTest::bearingsAndPointsAgreeWithGeodSolve()
     QFETCH(QString, file);
     CoastReadOptions options;
     options.path = SWELL_TEST_DATA "/coasts/" + file.toStdString();
+    // Each segment's own bearing, from its own geodesic (BeachBearingsTest takes them over a
+    // length of shore).
+    options.smoothMetres = 0;
     CoastGeometry coast;
     std::string error;
     QVERIFY2(ReadCoastFile(options, coast, error), error.c_str());
@@ -209,9 +212,9 @@ void CoastSegmentsTest::localProjectionKeepsLengths()
 void CoastSegmentsTest::chainsAndRepeatsMakeSegmentsInOrder()
 {
     CoastGeometry coast;
-    coast.chains.push_back({{{0, 0}, {0, 0.01}, {0.01, 0.01}}, false});
-    coast.chains.push_back({{{1, 1}, {1, 1}, {1.01, 1}}, false}); // a repeat makes no segment
-    coast.chains.push_back({{{2, 2}}, false});                    // one point makes none
+    coast.chains.push_back({{{0, 0}, {0, 0.01}, {0.01, 0.01}}, false, {}});
+    coast.chains.push_back({{{1, 1}, {1, 1}, {1.01, 1}}, false, {}}); // a repeat makes no segment
+    coast.chains.push_back({{{2, 2}}, false, {}});                    // one point makes none
     const LoadedCoast loaded = BuildLoadedCoast(coast);
     QCOMPARE(loaded.size(), std::size_t(3));
     QCOMPARE(loaded.segments[0].chain, 0);

@@ -107,6 +107,20 @@ void CoastArgumentsTest::numbersAndSides_data()
                                     << "-0.5" << false << 0.0;
     QTest::newRow("spread above 90") << "--spread"
                                      << "91" << false << 0.0;
+    QTest::newRow("smooth 0") << "--smooth"
+                              << "0" << true << 0.0;
+    QTest::newRow("smooth 250.5") << "--smooth"
+                                  << "250.5" << true << 250.5;
+    QTest::newRow("smooth 50 km") << "--smooth"
+                                  << "50000" << true << 50000.0;
+    QTest::newRow("smooth negative") << "--smooth"
+                                     << "-1" << false << 0.0;
+    QTest::newRow("smooth past 50 km") << "--smooth"
+                                       << "50001" << false << 0.0;
+    QTest::newRow("smooth nan") << "--smooth"
+                                << "nan" << false << 0.0;
+    QTest::newRow("smooth words") << "--smooth"
+                                  << "wide" << false << 0.0;
     QTest::newRow("sea left") << "--sea-side"
                               << "left" << true << 1.0;
     QTest::newRow("sea right") << "--sea-side"
@@ -138,12 +152,16 @@ void CoastArgumentsTest::numbersAndSides()
         QVERIFY2(error.starts_with(option.toStdString()) && error.find(utf8) != std::string::npos,
                  error.c_str());
         QVERIFY(error.find('\n') == std::string::npos);
+        // A refused length leaves the default, 500 m.
+        QCOMPARE(options.read.smoothMetres, 500.0);
         return;
     }
     if (option == QLatin1String("--fetch")) {
         QCOMPARE(options.shelter.fetchKm, value);
         // Land as far outside a box as the fetch still shelters the beaches in it.
         QCOMPARE(options.read.reachKm, value);
+    } else if (option == QLatin1String("--smooth")) {
+        QCOMPARE(options.read.smoothMetres, value);
     } else if (option == QLatin1String("--spread")) {
         QCOMPARE(options.shelter.spreadDegrees, value);
     } else if (option == QLatin1String("--sea-side")) {

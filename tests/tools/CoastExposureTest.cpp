@@ -33,10 +33,10 @@ CoastRun ThreeBeaches()
 {
     CoastGeometry coast;
     coast.name = "three beaches";
-    coast.chains.push_back({{{10.0, 40.005}, {10.0, 39.995}}, false});
+    coast.chains.push_back({{{10.0, 40.005}, {10.0, 39.995}}, false, {}});
     // A geodesic between two points of a parallel crosses the meridian halfway due east or west.
-    coast.chains.push_back({{{10.05, 39.97}, {10.06, 39.97}}, false});
-    coast.chains.push_back({{{10.06, 40.03}, {10.05, 40.03}}, false});
+    coast.chains.push_back({{{10.05, 39.97}, {10.06, 39.97}}, false, {}});
+    coast.chains.push_back({{{10.06, 40.03}, {10.05, 40.03}}, false, {}});
     CoastRun run;
     std::string error;
     if (!PrepareCoastRun(coast, {0, 0}, run, error))

@@ -161,7 +161,7 @@ void CoastRunTest::swellWindowsOfKnownBeaches()
 
 void CoastRunTest::exportCarriesTheTableAndItsConventions()
 {
-    const CoastExport data = CoastExportOf(run, 300, 20, {50, 0}, "/tmp/out.geojson");
+    const CoastExport data = CoastExportOf(run, 300, 20, {50, 0}, 250, "/tmp/out.geojson");
     QCOMPARE(data.features.size(), run.coast.size());
     const ExportFeature &town_ = data.features[town];
     std::vector<std::string> names;
@@ -184,6 +184,8 @@ void CoastRunTest::exportCarriesTheTableAndItsConventions()
     QCOMPARE(metadata("sea_wave_height"), std::string("20"));
     QCOMPARE(metadata("fetch_km"), std::string("50"));
     QCOMPARE(metadata("spread_deg"), std::string("0"));
+    QCOMPARE(metadata("smooth_m"), std::string("250"));
+    QVERIFY(metadata("bearing_convention").find("smooth_m / 2") != std::string::npos);
     QVERIFY(metadata("swell_direction_convention").find("comes from") != std::string::npos);
 }
 
@@ -191,7 +193,7 @@ void CoastRunTest::coastWithoutSegmentsIsRefused()
 {
     CoastGeometry single;
     single.name = "one.geojson";
-    single.chains.push_back({{{1, 1}, {1, 1}}, false});
+    single.chains.push_back({{{1, 1}, {1, 1}}, false, {}});
     CoastRun none;
     std::string error;
     QVERIFY(!PrepareCoastRun(single, {50, 0}, none, error));

@@ -31,11 +31,15 @@ inline CoastOptions ReadWhole(const std::string &path)
 }
 
 // A window shown with the coast open and the height slider moved to height; none if either fails.
-inline std::unique_ptr<TForm1> ShownWithCoast(const std::string &coast, int height)
+// smoothMetres: the length of shore its bearings are taken over (--smooth).
+inline std::unique_ptr<TForm1> ShownWithCoast(const std::string &coast, int height,
+                                              double smoothMetres = CoastReadOptions{}.smoothMetres)
 {
     auto form = BuildWindow();
     std::string error;
-    if (!ShowWindow(*form) || !form->Map->OpenCoast(ReadWhole(coast), error))
+    CoastOptions options = ReadWhole(coast);
+    options.read.smoothMetres = smoothMetres;
+    if (!ShowWindow(*form) || !form->Map->OpenCoast(options, error))
         return nullptr;
     MoveSliderTo(form->TrackBarWaveHeight, height);
     return form;

@@ -30,11 +30,13 @@ std::set<int> OpenDirections(const QString &ranges)
     return open;
 }
 
-// Each segment's open directions as swellchart-cli swell-window gives them.
+// Each segment's open directions as swellchart-cli swell-window gives them, each segment with its
+// own bearing.
 std::map<int, QString> SwellWindowsFromTheCli(const std::string &coast)
 {
     QProcess cli;
-    cli.start(SWELLCHART_CLI, {"swell-window", "--coast", QString::fromStdString(coast)});
+    cli.start(SWELLCHART_CLI,
+              {"swell-window", "--coast", QString::fromStdString(coast), "--smooth", "0"});
     std::map<int, QString> open;
     if (!cli.waitForFinished(120000) || cli.exitCode() != 0)
         return open;
@@ -109,7 +111,9 @@ class PinnedBeachTest : public QObject
         const std::map<int, QString> fromCli = SwellWindowsFromTheCli(coast);
         QVERIFY(fromCli.contains(segment));
 
-        const auto form = ShownWithCoast(coast, 30);
+        // Each segment's own bearing, as the diagram's rows were chosen for: the first hidden
+        // direction's tick then lies where a pixel of it is sampled.
+        const auto form = ShownWithCoast(coast, 30, 0);
         QVERIFY(form);
         QVERIFY(form->Map->PinBeach(std::size_t(segment)));
         QVERIFY(form->Map->Pinned() != nullptr);

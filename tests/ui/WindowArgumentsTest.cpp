@@ -150,10 +150,11 @@ class WindowArgumentsTest : public QObject
         QTest::newRow("--coast=") << Arguments{"--coast=bay.shp"} << "bay.shp" << QStringList{};
         QTest::newRow("every reading option")
             << Arguments{"--coast",    "bay.gpkg", "--layer", "coast",     "--bbox=-6,49,-5,50",
-                         "--sea-side", "left",     "--crs",   "EPSG:2154", "--fetch",
-                         "20",         "--spread", "15"}
+                         "--sea-side", "left",     "--crs",   "EPSG:2154", "--smooth",
+                         "250",        "--fetch",  "20",      "--spread",  "15"}
             << "bay.gpkg" << QStringList{"--layer=coast",   "--bbox=-6,49,-5,50", "--sea-side=left",
-                                         "--crs=EPSG:2154", "--fetch=20",         "--spread=15"};
+                                         "--crs=EPSG:2154", "--smooth=250",       "--fetch=20",
+                                         "--spread=15"};
         QTest::newRow("a box across 180") << Arguments{"fiji.gpkg", "--bbox", "170,-10,-170,10"}
                                           << "fiji.gpkg" << QStringList{"--bbox=170,-10,-170,10"};
         QTest::newRow("among Qt options")
@@ -194,12 +195,12 @@ class WindowArgumentsTest : public QObject
     {
         CoastOptions coast;
         std::string error;
-        QVERIFY2(
-            WindowCoastOptions(ParseWindowArguments({"--coast", "bay.gpkg", "--layer", "shore",
-                                                     "--bbox=-6,49,-5,50", "--sea-side", "left",
-                                                     "--fetch", "0", "--spread", "15"}),
-                               coast, error),
-            error.c_str());
+        QVERIFY2(WindowCoastOptions(
+                     ParseWindowArguments({"--coast", "bay.gpkg", "--layer", "shore",
+                                           "--bbox=-6,49,-5,50", "--sea-side", "left", "--fetch",
+                                           "0", "--spread", "15", "--smooth", "1200"}),
+                     coast, error),
+                 error.c_str());
         QCOMPARE(coast.read.path, std::string("bay.gpkg"));
         QCOMPARE(coast.read.layer, std::string("shore"));
         QVERIFY(coast.read.bbox.has_value());
@@ -208,6 +209,7 @@ class WindowArgumentsTest : public QObject
         QVERIFY(coast.read.seaSide == SeaSide::Left);
         QCOMPARE(coast.shelter.fetchKm, 0.0);
         QCOMPARE(coast.shelter.spreadDegrees, 15.0);
+        QCOMPARE(coast.read.smoothMetres, 1200.0);
 
         QVERIFY2(WindowCoastOptions(ParseWindowArguments({"bay.kml"}), coast, error),
                  error.c_str());
@@ -217,7 +219,8 @@ class WindowArgumentsTest : public QObject
 
         for (const Arguments &bad :
              {Arguments{"bay.kml", "--fetch", "far"}, Arguments{"bay.kml", "--bbox", "5,51,6,50"},
-              Arguments{"bay.kml", "--crs", ""}, Arguments{"bay.kml", "--spread", "-3"}}) {
+              Arguments{"bay.kml", "--crs", ""}, Arguments{"bay.kml", "--spread", "-3"},
+              Arguments{"bay.kml", "--smooth", "-5"}}) {
             error.clear();
             QVERIFY(!WindowCoastOptions(ParseWindowArguments(bad), coast, error));
             const QString line = QString::fromStdString(error);
