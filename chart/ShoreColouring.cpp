@@ -31,10 +31,49 @@ void ColourLines(TCanvas &canvas, const ChartLayout &chart, int width)
         DrawCompassDisc(canvas, chart);
 }
 
+// The water's edge with the answer on top. The same lines are rubbed out before each colouring,
+// so a beach that has gone quiet leaves nothing of its wide stroke behind, and the drawing is the
+// same whatever colours came before.
+void ColourAnswerOnTop(TCanvas &canvas, const ChartLayout &chart)
+{
+    const ChartedCoast &coast = *chart.coast;
+    const ShoreTables tables = coast.tables();
+    const std::vector<DrawnLine> &drawn = chart.drawn.lines;
+    std::vector<TCanvasLine> rubOut(drawn.size());
+    std::vector<TCanvasLine> quiet;
+    std::vector<TCanvasLine> reached;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const TCanvasLine line{drawn[i].from.x, drawn[i].from.y, drawn[i].to.x, drawn[i].to.y,
+                               clNavy};
+        rubOut[i] = line;
+        const double height =
+            tables.shoreHeights[HighestSegment(chart.drawn, i, tables.shoreHeights)];
+        if (height > 0) {
+            reached.push_back(line);
+            reached.back().Color = coast.colour(tables.maxShoreHeight, height);
+        } else {
+            quiet.push_back(line);
+            quiet.back().Color = QuietShoreColour;
+        }
+    }
+    canvas.Pen.Width = ReachedShoreWidth;
+    canvas.Lines(rubOut);
+    canvas.Pen.Width = 1;
+    canvas.Lines(quiet);
+    canvas.Pen.Width = ReachedShoreWidth;
+    canvas.Lines(reached);
+    if (chart.hubOnDisc)
+        DrawCompassDisc(canvas, chart);
+}
+
 } // namespace
 
 void ColourCoast(TCanvas &canvas, const ChartLayout &chart)
 {
+    if (chart.coast->style == ShoreStyle::AnswerOnTop) {
+        ColourAnswerOnTop(canvas, chart);
+        return;
+    }
     // One pixel wider than the plotted water's edge, so the colours cover it completely.
     ColourLines(canvas, chart, 5);
 }

@@ -50,6 +50,15 @@ struct TCanvasPolygon
     TColor Color = clWhite;
 };
 
+// A rectangle of client pixels, from Left to Right - 1 and Top to Bottom - 1.
+struct TCanvasRect
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
 // An ellipse of a list drawn together, with its pen and brush colours.
 struct TCanvasEllipse
 {
@@ -103,9 +112,11 @@ class TCanvas : public TObject
     void FillPolygon(std::span<const TCanvasPoint> points);
     // The polygons in their order, each as FillPolygon fills it in its own colour, with one
     // painter for them all; a polygon wholly off the drawing is passed over. The brush keeps
-    // its colour.
+    // its colour. With a clip, nothing outside it is filled.
     void FillPolygons(std::span<const TCanvasPoint> points,
                       std::span<const TCanvasPolygon> polygons);
+    void FillPolygons(std::span<const TCanvasPoint> points,
+                      std::span<const TCanvasPolygon> polygons, const TCanvasRect &clip);
 
     // Draws text in Font with its top-left corner at (x, y), on a box of TextWidth by
     // TextHeight pixels filled with the brush colour, and touches nothing outside that box: text
@@ -120,6 +131,9 @@ class TCanvas : public TObject
     int PenY() const { return penY; }
 
   private:
+    void FillPolygonsIn(std::span<const TCanvasPoint> points,
+                        std::span<const TCanvasPolygon> polygons, const TCanvasRect *clip);
+
     FormSurface &surface;
     std::unique_ptr<LineCoverage> coverage;
     std::unique_ptr<EllipseCoverage> ellipseCoverage;

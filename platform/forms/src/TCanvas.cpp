@@ -188,10 +188,29 @@ void TCanvas::FillPolygon(std::span<const TCanvasPoint> points)
 void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
                            std::span<const TCanvasPolygon> polygons)
 {
+    FillPolygonsIn(points, polygons, nullptr);
+}
+
+void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
+                           std::span<const TCanvasPolygon> polygons, const TCanvasRect &clip)
+{
+    FillPolygonsIn(points, polygons, &clip);
+}
+
+void TCanvas::FillPolygonsIn(std::span<const TCanvasPoint> points,
+                             std::span<const TCanvasPolygon> polygons, const TCanvasRect *clip)
+{
     QImage &drawing = surface.Drawing();
     // Beyond the drawing by more than a pixel, a polygon fills none of it.
-    const QRect reached =
+    QRect reached =
         QRect(QPoint(0, 0), drawing.deviceIndependentSize().toSize()).adjusted(-2, -2, 2, 2);
+    const QRect clipRect =
+        clip ? QRect(QPoint(clip->Left, clip->Top), QPoint(clip->Right - 1, clip->Bottom - 1))
+             : QRect();
+    if (clip)
+        reached = reached.intersected(clipRect);
+    if (reached.isEmpty())
+        return;
     std::optional<QPainter> painter;
     std::optional<TColor> brushColour;
     QPolygon polygon;
@@ -214,6 +233,8 @@ void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
             painter.emplace(&drawing);
             PrepareStrokePainter(*painter);
             painter->setPen(Qt::NoPen);
+            if (clip)
+                painter->setClipRect(clipRect);
         }
         // A coast's thousands of islands share one colour: the brush is set when it changes.
         if (!brushColour || *brushColour != each.Color) {
@@ -221,7 +242,7 @@ void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
             brushColour = each.Color;
         }
         painter->drawPolygon(polygon, Qt::WindingFill);
-        const QRect bounds = box.intersected(surface.rect());
+        const QRect bounds = box.intersected(surface.rect()).intersected(reached);
         if (!bounds.isEmpty())
             surface.DrawingChanged(TouchedArea(bounds.topLeft(), bounds.bottomRight(), 1));
     }
