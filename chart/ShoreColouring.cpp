@@ -33,28 +33,25 @@ void ColourLines(TCanvas &canvas, const ChartLayout &chart, int width)
 
 // The water's edge with the answer on top. The same lines are rubbed out before each colouring,
 // so a beach that has gone quiet leaves nothing of its wide stroke behind, and the drawing is the
-// same whatever colours came before.
+// same whatever colours came before. Each pass draws the one list of lines, leaving out those of
+// the other pass, so the canvas keeps their runs from one colouring to the next.
 void ColourAnswerOnTop(TCanvas &canvas, const ChartLayout &chart)
 {
     const ChartedCoast &coast = *chart.coast;
     const ShoreTables tables = coast.tables();
     const std::vector<DrawnLine> &drawn = chart.drawn.lines;
     std::vector<TCanvasLine> rubOut(drawn.size());
-    std::vector<TCanvasLine> quiet;
-    std::vector<TCanvasLine> reached;
+    std::vector<TCanvasLine> quiet(drawn.size());
+    std::vector<TCanvasLine> reached(drawn.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const TCanvasLine line{drawn[i].from.x, drawn[i].from.y, drawn[i].to.x, drawn[i].to.y,
                                clNavy};
-        rubOut[i] = line;
         const double height =
             tables.shoreHeights[HighestSegment(chart.drawn, i, tables.shoreHeights)];
-        if (height > 0) {
-            reached.push_back(line);
-            reached.back().Color = coast.colour(tables.maxShoreHeight, height);
-        } else {
-            quiet.push_back(line);
-            quiet.back().Color = QuietShoreColour;
-        }
+        const bool wave = height > 0;
+        rubOut[i] = quiet[i] = reached[i] = line;
+        quiet[i].Color = wave ? clNone : QuietShoreColour;
+        reached[i].Color = wave ? coast.colour(tables.maxShoreHeight, height) : clNone;
     }
     canvas.Pen.Width = ReachedShoreWidth;
     canvas.Lines(rubOut);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class EllipseCoverage;
 class FormSurface;
@@ -91,7 +92,10 @@ class TCanvas : public TObject
     // The lines in their order, each with the pen's width in its own colour: the pixels, the
     // pen's colour and position after, and the part of the surface repainted are those of
     // MoveTo, Pen.Color and LineTo for each line in turn. A long list drawn again with the same
-    // ends, as a coast's water's edge is on every event, costs far less than line by line.
+    // ends, as a coast's water's edge is on every event, costs far less than line by line; the
+    // last few lists are kept, each with its pen width. A line in clNone is left out, the pen
+    // ending as the last line drawn leaves it: the same list drawn in passes, each leaving out
+    // other lines, keeps its runs.
     void Lines(std::span<const TCanvasLine> lines);
     // Lines the caller draws again, in the same places and before anything reads the drawing,
     // with a pen one pixel wider. A line of those the wider pen is known to cover whole (a short
@@ -137,7 +141,8 @@ class TCanvas : public TObject
     FormSurface &surface;
     std::unique_ptr<LineCoverage> coverage;
     std::unique_ptr<EllipseCoverage> ellipseCoverage;
-    std::unique_ptr<LineListRuns> lastList;
+    // The lists drawn last, the most recent first.
+    std::vector<std::unique_ptr<LineListRuns>> lastLists;
     int penX = 0;
     int penY = 0;
 };
