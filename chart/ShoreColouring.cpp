@@ -31,10 +31,11 @@ void ColourLines(TCanvas &canvas, const ChartLayout &chart, int width)
         DrawCompassDisc(canvas, chart);
 }
 
-// The water's edge with the answer on top. The same lines are rubbed out before each colouring,
-// so a beach that has gone quiet leaves nothing of its wide stroke behind, and the drawing is the
-// same whatever colours came before. Each pass draws the one list of lines, leaving out those of
-// the other pass, so the canvas keeps their runs from one colouring to the next.
+// The water's edge with the answer on top. The quiet lines are rubbed out as wide as a beach is
+// drawn before each colouring, so a beach that has gone quiet leaves nothing of its wide stroke
+// behind, and the drawing is the same whatever colours came before (a beach's own stroke needs no
+// rubbing out: it is drawn again whole, last). Each pass draws the one list of lines, leaving out
+// those of the other pass, so the canvas keeps their runs from one colouring to the next.
 void ColourAnswerOnTop(TCanvas &canvas, const ChartLayout &chart)
 {
     const ChartedCoast &coast = *chart.coast;
@@ -50,6 +51,7 @@ void ColourAnswerOnTop(TCanvas &canvas, const ChartLayout &chart)
             tables.shoreHeights[HighestSegment(chart.drawn, i, tables.shoreHeights)];
         const bool wave = height > 0;
         rubOut[i] = quiet[i] = reached[i] = line;
+        rubOut[i].Color = wave ? clNone : clNavy;
         quiet[i].Color = wave ? clNone : QuietShoreColour;
         reached[i].Color = wave ? coast.colour(tables.maxShoreHeight, height) : clNone;
     }
