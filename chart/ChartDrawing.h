@@ -17,10 +17,17 @@ enum class WaterEdge
     ColouredLater,
 };
 
+// Coast no wave reaches, drawn with the answer on top: a thin line that keeps out of the way.
+inline constexpr TColor QuietShoreColour = 0x808080;
+// The pen of a beach a wave reaches, drawn with the answer on top: three times the quiet line's.
+inline constexpr int ReachedShoreWidth = 3;
+
 // The water's edge, the beach line inland of it, the markers and the scale bar.
 void PlotCoast(TCanvas &canvas, const ChartLayout &chart, WaterEdge edge = WaterEdge::Plain);
 
-// The water's edge, each segment in its coast's colour for its shore height.
+// The water's edge, each segment in its coast's colour for its shore height. With the answer on
+// top, the whole edge is first rubbed out in the sea's colour as wide as a beach is drawn, then
+// the coast no wave reaches drawn thin and quiet, then the beaches a wave reaches wide over it.
 void ColourCoast(TCanvas &canvas, const ChartLayout &chart);
 
 // Each segment as a thin line in its coast's colour for its "height": rays drawn as a coast.

@@ -31,6 +31,7 @@ ChartedCoast BuiltInChartedCoast()
     coast.name = "the built-in coast";
     coast.oneScale = false;
     coast.keptInChart = false;
+    coast.style = ShoreStyle::Table;
     for (int i = 0; i < SegmentCount; ++i) {
         coast.from.push_back(OnChart(BeachPoints[i]));
         coast.to.push_back(OnChart(BeachPoints[i + 1]));

@@ -11,6 +11,17 @@
 #include <string>
 #include <vector>
 
+// How the water's edge is drawn. The built-in coast keeps its table's plot: a thick plain edge
+// under colours a pixel wider, the beach line and markers on every segment. A coast read from a
+// file, thousands of segments long, puts the answer on top: coast no wave reaches (sheltered,
+// facing away, no height) as a thin quiet line, the beaches a wave reaches wider and drawn last,
+// the beach line and markers only on segments long enough on the chart to carry them.
+enum class ShoreStyle
+{
+    Table,
+    AnswerOnTop,
+};
+
 // The tables a coast's evaluation fills, one entry a segment, as they stand now.
 struct ShoreTables
 {
@@ -33,6 +44,7 @@ struct ChartedCoast
     std::vector<LocalXY> landward; // a unit direction from the water's edge to the land
     bool oneScale = true;          // one scale holds across the chart: a scale bar tells it
     bool keptInChart = true;       // drawn only inside the chart's box, not wherever it falls
+    ShoreStyle style = ShoreStyle::AnswerOnTop;
     MapPlane map;                  // the plane's map, for a coast on the Earth
     std::vector<LonLat> positions; // each point on the Earth; empty for a coast on no map
     std::vector<LandRing> land;    // the closed rings, filled as land or water; often none

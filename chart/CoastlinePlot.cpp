@@ -17,6 +17,10 @@ constexpr int MarkerSpacing = 4;
 // A segment carries its beach line and markers where it is at least this long on the chart, so a
 // coast seen from afar is not lost in a tangle of them; every segment of the built-in coast is.
 constexpr int CarriesDetail = MarkerSpacing;
+// On a coast drawn with the answer on top, where a segment is this long on its own: room for a
+// marker at its point and one at each end with the water's edge showing between them, and for the
+// beach line to follow it 10 pixels inland without crossing its neighbours' at a bend.
+constexpr int CarriesDetailOnTop = 16;
 constexpr int ScaleBarTick = 3;
 
 LocalXY Sum(const LocalXY &a, const LocalXY &b)
@@ -35,16 +39,22 @@ CoastPoint Inland(const CoastPoint &point, const LocalXY &landward)
             point.y - static_cast<int>(std::lround(landward.y / length * BeachLineInland))};
 }
 
-bool FarApart(const CoastPoint &a, const CoastPoint &b)
+bool FarApart(const CoastPoint &a, const CoastPoint &b, int length = CarriesDetail)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
-    return dx * dx + dy * dy >= double(CarriesDetail) * CarriesDetail;
+    return dx * dx + dy * dy >= double(length) * length;
+}
+
+bool AnswerOnTop(const ChartLayout &chart)
+{
+    return chart.coast->style == ShoreStyle::AnswerOnTop;
 }
 
 bool LongEnough(const ChartLayout &chart, std::size_t i)
 {
-    return FarApart(chart.from[i], chart.to[i]);
+    return FarApart(chart.from[i], chart.to[i],
+                    AnswerOnTop(chart) ? CarriesDetailOnTop : CarriesDetail);
 }
 
 LocalXY Unit(const LocalXY &direction)
@@ -68,11 +78,18 @@ bool Follows(const ChartedCoast &coast, std::uint32_t before, std::uint32_t afte
 }
 
 // The runs of the segments in view, in order; a few segments at a chain's end too short together
-// to carry the line are left without it.
+// to carry the line are left without it. With the answer on top each run is one segment long
+// enough on its own, and shorter ones carry none.
 std::vector<BeachRun> BeachRuns(const ChartLayout &chart)
 {
     const ChartedCoast &coast = *chart.coast;
     std::vector<BeachRun> runs;
+    if (AnswerOnTop(chart)) {
+        for (const std::uint32_t i : chart.inView)
+            if (LongEnough(chart, i))
+                runs.push_back({i, i, coast.landward[i]});
+        return runs;
+    }
     bool open = false;
     BeachRun run{};
     LocalXY landward{};
@@ -186,7 +203,39 @@ void FillLand(TCanvas &canvas, const ChartLayout &chart)
         }
         polygons.push_back({ring.points.size(), ring.land ? LandColour : clNavy});
     }
-    canvas.FillPolygons(points, polygons);
+    // Land reaches no further than the water's edge does: nothing of it under the controls.
+    const PixelBox &box = chart.drawBox;
+    canvas.FillPolygons(points, polygons, TCanvasRect{box.left, box.top, box.right, box.bottom});
+}
+
+void DrawWaterEdge(TCanvas &canvas, const ChartLayout &chart, WaterEdge edge)
+{
+    if (AnswerOnTop(chart)) {
+        // Quiet until the colours come, which draw the whole edge again.
+        if (edge == WaterEdge::ColouredLater)
+            return;
+        std::vector<TCanvasLine> lines;
+        lines.reserve(chart.drawn.lines.size());
+        for (const DrawnLine &line : chart.drawn.lines)
+            lines.push_back({line.from.x, line.from.y, line.to.x, line.to.y, QuietShoreColour});
+        canvas.Pen.Width = 1;
+        canvas.Lines(lines);
+        return;
+    }
+    canvas.Pen.Width = 4;
+    canvas.Pen.Color = clBlue;
+    if (edge == WaterEdge::ColouredLater) {
+        std::vector<TCanvasLine> lines;
+        lines.reserve(chart.drawn.lines.size());
+        for (const DrawnLine &line : chart.drawn.lines)
+            lines.push_back({line.from.x, line.from.y, line.to.x, line.to.y, clBlue});
+        canvas.LinesCoveredLater(lines);
+    } else {
+        for (const DrawnLine &line : chart.drawn.lines) {
+            canvas.MoveTo(line.from.x, line.from.y);
+            canvas.LineTo(line.to.x, line.to.y);
+        }
+    }
 }
 
 } // namespace
@@ -231,20 +280,7 @@ void PlotBeachAnglesUnderColours()
 void PlotCoast(TCanvas &canvas, const ChartLayout &chart, WaterEdge edge)
 {
     FillLand(canvas, chart);
-    canvas.Pen.Width = 4;
-    canvas.Pen.Color = clBlue;
-    if (edge == WaterEdge::ColouredLater) {
-        std::vector<TCanvasLine> lines;
-        lines.reserve(chart.drawn.lines.size());
-        for (const DrawnLine &line : chart.drawn.lines)
-            lines.push_back({line.from.x, line.from.y, line.to.x, line.to.y, clBlue});
-        canvas.LinesCoveredLater(lines);
-    } else {
-        for (const DrawnLine &line : chart.drawn.lines) {
-            canvas.MoveTo(line.from.x, line.from.y);
-            canvas.LineTo(line.to.x, line.to.y);
-        }
-    }
+    DrawWaterEdge(canvas, chart, edge);
 
     canvas.Pen.Width = 2;
     canvas.Pen.Color = clYellow;

@@ -166,6 +166,11 @@ void DrawPinnedBeachDiagram(TCanvas &canvas, const ChartLayout &chart, const Pin
     }
 
     const CoastPoint at = chart.points[pinned.segment];
+    // A beach zoomed or panned out of the chart has no mark: nothing of the map outside it.
+    const PixelBox &box = chart.drawBox;
+    if (at.x - MarkRadius < box.left || at.x + MarkRadius > box.right ||
+        at.y - MarkRadius < box.top || at.y + MarkRadius > box.bottom)
+        return;
     canvas.Pen.Width = 1;
     canvas.Pen.Color = clFuchsia;
     canvas.Brush.Color = clWhite;

@@ -1,6 +1,7 @@
 // Every layer of the chart goes through the view, whichever coast it draws: the built-in coast
 // shown larger than its own pixels, and made-up coasts in metres whose land lies each way.
 #include "../support/LinesCoast.h"
+#include "ChartDrawing.h"
 #include "ChartForm.h"
 #include "ChartLayout.h"
 #include "CoastChart.h"
@@ -83,8 +84,8 @@ class ChartLayersTest : public QObject
     }
 
     // A coast read from a file keeps its beach line ten pixels on the land side of its water's
-    // edge, the land lying on the left of each segment as it is walked, and the yellow line
-    // nowhere on the sea side.
+    // edge (a quiet line until the colours come), the land lying on the left of each segment as
+    // it is walked, and the yellow line nowhere on the sea side.
     void beachLineRunsOnTheLandSide_data()
     {
         QTest::addColumn<QPointF>("walk"); // metres east and north, from the origin
@@ -108,7 +109,7 @@ class ChartLayersTest : public QObject
         const QImage drawing = form.Drawing();
         // A quarter of the way along, clear of the marker at the middle.
         const QPoint quarter = (3 * At(chart.from[0]) + At(chart.to[0])) / 4;
-        QCOMPARE(drawing.pixel(quarter), Pixel(clBlue));
+        QCOMPARE(drawing.pixel(quarter), Pixel(QuietShoreColour));
         QCOMPARE(drawing.pixel(quarter + 10 * land), Pixel(clYellow));
         QCOMPARE(drawing.pixel(quarter - 10 * land), QRgb(0));
     }

@@ -1,6 +1,8 @@
 // A real coast's water's edge coloured as the window colours it on every slider event: the pixels
-// must be those of drawing each segment in turn in the ramp colour of its shore height, however
-// many swells came before and whichever coast was coloured last.
+// must be those of drawing it segment by segment with the answer on top (every segment rubbed out
+// in navy as wide as a beach, then each one no wave reaches in a thin quiet line, then each beach
+// a wave reaches wide in the ramp colour of its shore height), however many swells came before
+// and whichever coast was coloured last.
 #include "../support/DifferingPixels.h"
 #include "ChartDrawing.h"
 #include "ChartForm.h"
@@ -38,17 +40,31 @@ std::unique_ptr<ShownCoast> Prepare(const std::string &file)
     return coast;
 }
 
-// The water's edge drawn segment by segment, in order: later segments cover earlier ones where
-// their strokes overlap.
+enum class Pass
+{
+    RubOut,
+    Quiet,
+    Reached,
+};
+
+// The water's edge drawn segment by segment, in order, in three passes: later segments cover
+// earlier ones where their strokes overlap, and each pass all of the one before.
 void ColourSegmentBySegment(TCanvas &canvas, const ShownCoast &shown)
 {
     const ChartLayout &chart = shown.chart;
     const LoadedCoast &coast = shown.run.coast;
-    canvas.Pen.Width = 5;
-    for (std::size_t i = 0; i < chart.from.size(); ++i) {
-        canvas.MoveTo(chart.from[i].x, chart.from[i].y);
-        canvas.Pen.Color = RatioColour(coast.maxShoreHeight, coast.shoreHeights[i]);
-        canvas.LineTo(chart.to[i].x, chart.to[i].y);
+    for (const Pass pass : {Pass::RubOut, Pass::Quiet, Pass::Reached}) {
+        canvas.Pen.Width = pass == Pass::Quiet ? 1 : 3;
+        for (std::size_t i = 0; i < chart.from.size(); ++i) {
+            const double height = coast.shoreHeights[i];
+            if ((pass == Pass::Quiet && height > 0) || (pass == Pass::Reached && !(height > 0)))
+                continue;
+            canvas.MoveTo(chart.from[i].x, chart.from[i].y);
+            canvas.Pen.Color = pass == Pass::RubOut  ? clNavy
+                               : pass == Pass::Quiet ? QuietShoreColour
+                                                     : RatioColour(coast.maxShoreHeight, height);
+            canvas.LineTo(chart.to[i].x, chart.to[i].y);
+        }
     }
 }
 

@@ -355,20 +355,27 @@ class CanvasTest : public QObject
 
     // A list of lines, dense enough that most overlap, drawn round after round in new colours as
     // a coast's water's edge is: each round's pixels, pen and repaints are those of drawing the
-    // lines one by one, whether the list's ends stay or one of them moves.
+    // lines one by one, whether the list's ends stay or one of them moves. In passes, each round
+    // draws the list three times as a coast with the answer on top does (all of it at the pen's
+    // width, then a 1-pixel pass and another at the pen's width, each leaving out in clNone the
+    // lines the other draws): the lines left out are not drawn.
     void linesDrawAsOneByOne_data()
     {
         QTest::addColumn<int>("penWidth");
         QTest::addColumn<bool>("moveAnEnd");
-        QTest::newRow("5 px, same ends") << 5 << false;
-        QTest::newRow("5 px, an end moves") << 5 << true;
-        QTest::newRow("1 px, an end moves") << 1 << true;
-        QTest::newRow("9 px, same ends") << 9 << false;
+        QTest::addColumn<bool>("inPasses");
+        QTest::newRow("5 px, same ends") << 5 << false << false;
+        QTest::newRow("5 px, an end moves") << 5 << true << false;
+        QTest::newRow("1 px, an end moves") << 1 << true << false;
+        QTest::newRow("9 px, same ends") << 9 << false << false;
+        QTest::newRow("3 px in passes, same ends") << 3 << false << true;
+        QTest::newRow("3 px in passes, an end moves") << 3 << true << true;
     }
     void linesDrawAsOneByOne()
     {
         QFETCH(int, penWidth);
         QFETCH(bool, moveAnEnd);
+        QFETCH(bool, inPasses);
         TForm oneByOne;
         oneByOne.Color = clNavy;
         oneByOne.Width = form->Width;
@@ -391,21 +398,35 @@ class CanvasTest : public QObject
                 line.Color = palette[pick(random)];
             if (moveAnEnd && round == 2)
                 lines[200].X2 += 4;
-            form->Canvas->Pen.Width = penWidth;
-            form->Canvas->Lines(lines);
-            oneByOne.Canvas->Pen.Width = penWidth;
-            for (const TCanvasLine &line : lines) {
-                oneByOne.Canvas->MoveTo(line.X1, line.Y1);
-                oneByOne.Canvas->Pen.Color = line.Color;
-                oneByOne.Canvas->LineTo(line.X2, line.Y2);
+            std::vector<std::pair<int, std::vector<TCanvasLine>>> passes{{penWidth, lines}};
+            if (inPasses) {
+                std::vector<TCanvasLine> thin = lines, wide = lines;
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    (lines[i].Color == clBlack ? wide : thin)[i].Color = clNone;
+                passes = {{penWidth, lines}, {1, thin}, {penWidth, wide}};
+            }
+            const TCanvasLine *last = nullptr;
+            for (const auto &[width, pass] : passes) {
+                form->Canvas->Pen.Width = width;
+                form->Canvas->Lines(pass);
+                oneByOne.Canvas->Pen.Width = width;
+                for (const TCanvasLine &line : pass) {
+                    if (line.Color == clNone)
+                        continue;
+                    oneByOne.Canvas->MoveTo(line.X1, line.Y1);
+                    oneByOne.Canvas->Pen.Color = line.Color;
+                    oneByOne.Canvas->LineTo(line.X2, line.Y2);
+                    last = &line;
+                }
             }
             // The lines lie well inside both drawings; the shown form's is a frame smaller.
             const QRect area(0, 0, 200, 200);
             QCOMPARE(
                 DifferingPixels(Drawing().copy(area), oneByOne.Surface()->Drawing().copy(area)), 0);
-            QCOMPARE(form->Canvas->Pen.Color, lines.back().Color);
-            QCOMPARE(form->Canvas->PenX(), lines.back().X2);
-            QCOMPARE(form->Canvas->PenY(), lines.back().Y2);
+            QVERIFY(last != nullptr);
+            QCOMPARE(form->Canvas->Pen.Color, last->Color);
+            QCOMPARE(form->Canvas->PenX(), last->X2);
+            QCOMPARE(form->Canvas->PenY(), last->Y2);
             QTRY_COMPARE(PixelsShownDifferently(), 0);
         }
     }
@@ -415,23 +436,36 @@ class CanvasTest : public QObject
     void polygonsFillAsQtDoes_data()
     {
         QTest::addColumn<QPolygon>("polygon");
-        QTest::newRow("triangle") << QPolygon({{20, 20}, {90, 35}, {40, 110}});
-        QTest::newRow("all in one pixel") << QPolygon({{50, 50}, {50, 50}, {50, 50}, {50, 50}});
-        QTest::newRow("one row") << QPolygon({{30, 60}, {80, 60}, {55, 60}});
-        QTest::newRow("one column") << QPolygon({{70, 10}, {70, 90}, {70, 40}});
-        QTest::newRow("two rows") << QPolygon({{30, 60}, {80, 61}, {55, 60}});
-        QTest::newRow("two columns") << QPolygon({{70, 10}, {71, 90}, {70, 40}});
-        QTest::newRow("a sliver") << QPolygon({{10, 10}, {150, 12}, {11, 11}});
-        QTest::newRow("crossing itself") << QPolygon({{20, 20}, {120, 90}, {120, 20}, {20, 90}});
-        QTest::newRow("past the edge") << QPolygon({{-40, -30}, {60, 10}, {20, 70}});
-        QTest::newRow("beyond the drawing") << QPolygon({{-90, -90}, {-30, -80}, {-60, -20}});
+        QTest::addColumn<QRect>("clip"); // none where null
+        QTest::newRow("triangle, clipped")
+            << QPolygon({{20, 20}, {90, 35}, {40, 110}}) << QRect(QPoint(30, 25), QPoint(69, 99));
+        QTest::newRow("past the edge, clipped")
+            << QPolygon({{-40, -30}, {60, 10}, {20, 70}}) << QRect(QPoint(0, 0), QPoint(39, 49));
+        QTest::newRow("clipped away")
+            << QPolygon({{20, 20}, {90, 35}, {40, 110}}) << QRect(QPoint(100, 0), QPoint(150, 150));
+        QTest::newRow("triangle") << QPolygon({{20, 20}, {90, 35}, {40, 110}}) << QRect();
+        QTest::newRow("all in one pixel")
+            << QPolygon({{50, 50}, {50, 50}, {50, 50}, {50, 50}}) << QRect();
+        QTest::newRow("one row") << QPolygon({{30, 60}, {80, 60}, {55, 60}}) << QRect();
+        QTest::newRow("one column") << QPolygon({{70, 10}, {70, 90}, {70, 40}}) << QRect();
+        QTest::newRow("two rows") << QPolygon({{30, 60}, {80, 61}, {55, 60}}) << QRect();
+        QTest::newRow("two columns") << QPolygon({{70, 10}, {71, 90}, {70, 40}}) << QRect();
+        QTest::newRow("a sliver") << QPolygon({{10, 10}, {150, 12}, {11, 11}}) << QRect();
+        QTest::newRow("crossing itself")
+            << QPolygon({{20, 20}, {120, 90}, {120, 20}, {20, 90}}) << QRect();
+        QTest::newRow("past the edge") << QPolygon({{-40, -30}, {60, 10}, {20, 70}}) << QRect();
+        QTest::newRow("beyond the drawing")
+            << QPolygon({{-90, -90}, {-30, -80}, {-60, -20}}) << QRect();
     }
     void polygonsFillAsQtDoes()
     {
         QFETCH(QPolygon, polygon);
+        QFETCH(QRect, clip);
         QImage expected = Drawing();
         {
             QPainter painter(&expected);
+            if (!clip.isNull())
+                painter.setClipRect(clip);
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.setPen(Qt::NoPen);
@@ -441,7 +475,13 @@ class CanvasTest : public QObject
         std::vector<TCanvasPoint> points;
         for (const QPoint &point : polygon)
             points.push_back({point.x(), point.y()});
-        form->Canvas->FillPolygons(points, std::array{TCanvasPolygon{points.size(), clRed}});
+        const std::array polygons{TCanvasPolygon{points.size(), clRed}};
+        if (clip.isNull())
+            form->Canvas->FillPolygons(points, polygons);
+        else
+            form->Canvas->FillPolygons(
+                points, polygons,
+                TCanvasRect{clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1});
         QCOMPARE(DifferingPixels(Drawing(), expected), 0);
     }
 

@@ -1,4 +1,5 @@
 #include "CoastMapPicture.h"
+#include "../support/QuietShore.h"
 #include "ClimateFile.h"
 #include "CoastExposure.h"
 #include "CoastFetch.h"
@@ -172,7 +173,9 @@ void CoastMapPictureTest::beachInTheColourOfItsShare()
         const double share = exposure.segments[i].shareAbove;
         if (share < lowest || share > highest || !alone(i))
             continue;
-        QCOMPARE(image.pixel(points[i].x, points[i].y), Pixel(colourOf(i)));
+        QVERIFY2(ShowsAtItsPoint(image.pixelColor(points[i].x, points[i].y),
+                                 QColor::fromRgb(Pixel(colourOf(i))), share > 0),
+                 qPrintable(QString::number(i)));
         ++checked;
     }
     QVERIFY2(checked >= 2, qPrintable(QString::number(checked)));

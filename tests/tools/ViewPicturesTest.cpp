@@ -3,6 +3,7 @@
 // clear on the chart the same colour at the same pixel. The table's pixels are the window's own
 // layout's, worked out here apart; rows off the chart keep their pixels.
 #include "../support/PointToLine.h"
+#include "../support/QuietShore.h"
 #include "BoundingBoxText.h"
 #include "ChartLayout.h"
 #include "CliProcess.h"
@@ -153,7 +154,8 @@ class ViewPicturesTest : public QObject
                 continue;
             ++clear;
             QVERIFY2(
-                picture.pixelColor(rows[i].at) == rows[i].colour,
+                ShowsAtItsPoint(picture.pixelColor(rows[i].at), rows[i].colour,
+                                rows[i].colour != QColor(0, 0, 0)),
                 qPrintable(QString("segment %1 at (%2, %3): the picture has %4, the table %5")
                                .arg(i)
                                .arg(rows[i].at.x())

@@ -1,3 +1,4 @@
+#include "../support/QuietShore.h"
 #include "ChartDrawing.h"
 #include "ClimateFile.h"
 #include "ClimateRose.h"
@@ -108,7 +109,9 @@ class ClimateWindowTest : public QObject
         for (const int segment : SegmentsShownAtTheirPoints(shares)) {
             const CoastPoint at = ShownChart->points[std::size_t(segment)];
             const double share = apart.segments[std::size_t(segment)].shareAbove;
-            QCOMPARE(ChartPixel(*form, QPoint(at.x, at.y)), AsQColor(RatioColour(1.0, share)));
+            QVERIFY2(ShowsAtItsPoint(ChartPixel(*form, QPoint(at.x, at.y)),
+                                     AsQColor(RatioColour(1.0, share)), share > 0),
+                     qPrintable(QString::number(segment)));
             ++checked;
         }
         QVERIFY2(checked > 20, qPrintable(QString::number(checked)));

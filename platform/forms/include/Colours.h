@@ -14,6 +14,8 @@ inline constexpr TColor clYellow = 0x00FFFF;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clFuchsia = 0xFF00FF;
 inline constexpr TColor clWhite = 0xFFFFFF;
+// No colour: a line of a list in it is left out (TCanvas::Lines).
+inline constexpr TColor clNone = 0x1FFFFFFF;
 
 inline constexpr TColor clActiveCaption = SystemColourFlag | 1;
 inline constexpr TColor clWindowText = SystemColourFlag | 2;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class EllipseCoverage;
 class FormSurface;
@@ -50,6 +51,15 @@ struct TCanvasPolygon
     TColor Color = clWhite;
 };
 
+// A rectangle of client pixels, from Left to Right - 1 and Top to Bottom - 1.
+struct TCanvasRect
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
 // An ellipse of a list drawn together, with its pen and brush colours.
 struct TCanvasEllipse
 {
@@ -82,7 +92,10 @@ class TCanvas : public TObject
     // The lines in their order, each with the pen's width in its own colour: the pixels, the
     // pen's colour and position after, and the part of the surface repainted are those of
     // MoveTo, Pen.Color and LineTo for each line in turn. A long list drawn again with the same
-    // ends, as a coast's water's edge is on every event, costs far less than line by line.
+    // ends, as a coast's water's edge is on every event, costs far less than line by line; the
+    // last few lists are kept, each with its pen width. A line in clNone is left out, the pen
+    // ending as the last line drawn leaves it: the same list drawn in passes, each leaving out
+    // other lines, keeps its runs.
     void Lines(std::span<const TCanvasLine> lines);
     // Lines the caller draws again, in the same places and before anything reads the drawing,
     // with a pen one pixel wider. A line of those the wider pen is known to cover whole (a short
@@ -103,9 +116,11 @@ class TCanvas : public TObject
     void FillPolygon(std::span<const TCanvasPoint> points);
     // The polygons in their order, each as FillPolygon fills it in its own colour, with one
     // painter for them all; a polygon wholly off the drawing is passed over. The brush keeps
-    // its colour.
+    // its colour. With a clip, nothing outside it is filled.
     void FillPolygons(std::span<const TCanvasPoint> points,
                       std::span<const TCanvasPolygon> polygons);
+    void FillPolygons(std::span<const TCanvasPoint> points,
+                      std::span<const TCanvasPolygon> polygons, const TCanvasRect &clip);
 
     // Draws text in Font with its top-left corner at (x, y), on a box of TextWidth by
     // TextHeight pixels filled with the brush colour, and touches nothing outside that box: text
@@ -120,10 +135,14 @@ class TCanvas : public TObject
     int PenY() const { return penY; }
 
   private:
+    void FillPolygonsIn(std::span<const TCanvasPoint> points,
+                        std::span<const TCanvasPolygon> polygons, const TCanvasRect *clip);
+
     FormSurface &surface;
     std::unique_ptr<LineCoverage> coverage;
     std::unique_ptr<EllipseCoverage> ellipseCoverage;
-    std::unique_ptr<LineListRuns> lastList;
+    // The lists drawn last, the most recent first.
+    std::vector<std::unique_ptr<LineListRuns>> lastLists;
     int penX = 0;
     int penY = 0;
 };

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+bool LineListRuns::Holds(const QImage &drawing, std::span<const QLine> newLines,
+                         int newPenWidth) const
+{
+    return newPenWidth == penWidth && drawing.size() == deviceSize &&
+           drawing.devicePixelRatio() == ratio && std::ranges::equal(newLines, lines);
+}
+
 void LineListRuns::Fit(LineCoverage &coverage, const QImage &drawing,
                        std::span<const QLine> newLines, int newPenWidth)
 {
-    if (newPenWidth == penWidth && drawing.size() == deviceSize &&
-        drawing.devicePixelRatio() == ratio && std::ranges::equal(newLines, lines))
+    if (Holds(drawing, newLines, newPenWidth))
         return;
     lines.assign(newLines.begin(), newLines.end());
     penWidth = newPenWidth;

@@ -15,6 +15,8 @@
 class LineListRuns
 {
   public:
+    // Whether the runs are those of these lines at this pen width on this drawing.
+    bool Holds(const QImage &drawing, std::span<const QLine> lines, int penWidth) const;
     // Makes the runs those of these lines at this pen width on this drawing, learnt through
     // coverage when the list, the width or the drawing's size or ratio differ from the last.
     void Fit(LineCoverage &coverage, const QImage &drawing, std::span<const QLine> lines,

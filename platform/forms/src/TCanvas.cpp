@@ -19,6 +19,9 @@
 
 namespace {
 
+// Line lists whose runs are kept: a coast's water's edge is drawn in passes at two widths.
+constexpr int KeptLists = 3;
+
 // Where the outline's centre line runs so that the figure covers pixels x1 to x2 - 1 and y1 to
 // y2 - 1. A wide outline straddles its path, half inside and half outside; a one-pixel outline
 // covers the pixel at its path plus the right and bottom one, so its path ends a pixel short.
@@ -70,9 +73,10 @@ void PaintEllipse(QPainter &painter, QRectF corners, int penWidth, QColor penCol
 
 TCanvas::TCanvas(FormSurface &surface)
     : surface(surface), coverage(std::make_unique<LineCoverage>()),
-      ellipseCoverage(std::make_unique<EllipseCoverage>()),
-      lastList(std::make_unique<LineListRuns>())
+      ellipseCoverage(std::make_unique<EllipseCoverage>())
 {
+    for (int list = 0; list < KeptLists; ++list)
+        lastLists.push_back(std::make_unique<LineListRuns>());
 }
 
 TCanvas::~TCanvas() = default;
@@ -104,27 +108,44 @@ void TCanvas::Lines(std::span<const TCanvasLine> lines)
     ends.reserve(lines.size());
     for (const TCanvasLine &line : lines)
         ends.emplace_back(line.X1, line.Y1, line.X2, line.Y2);
-    lastList->Fit(*coverage, drawing, ends, Pen.Width);
+    // The list kept that holds these lines, else the one drawn longest ago, made the most recent.
+    auto kept = std::ranges::find_if(lastLists, [&](const std::unique_ptr<LineListRuns> &list) {
+        return list->Holds(drawing, ends, Pen.Width);
+    });
+    if (kept == lastLists.end())
+        kept = lastLists.end() - 1;
+    std::rotate(lastLists.begin(), kept, kept + 1);
+    LineListRuns &list = *lastLists.front();
+    list.Fit(*coverage, drawing, ends, Pen.Width);
 
-    const std::span<const PixelRun> runs = lastList->Runs();
-    const std::vector<std::uint32_t> &runEnds = lastList->Ends();
+    const std::span<const PixelRun> runs = list.Runs();
+    const std::vector<std::uint32_t> &runEnds = list.Ends();
     // Neighbouring lines of a long coast mostly share a colour: it is converted once for each.
     TColor converted = lines.front().Color;
     QRgb colour = ToQColor(converted).rgba();
+    const TCanvasLine *lastDrawn = nullptr;
     std::uint32_t first = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::uint32_t end = runEnds[i];
+        if (lines[i].Color == clNone) {
+            first = end;
+            continue;
+        }
         if (lines[i].Color != converted) {
             converted = lines[i].Color;
             colour = ToQColor(converted).rgba();
         }
-        const bool changed = FillRuns(drawing, runs.subspan(first, runEnds[i] - first), colour);
-        first = runEnds[i];
+        const bool changed = FillRuns(drawing, runs.subspan(first, end - first), colour);
+        first = end;
+        lastDrawn = &lines[i];
         if (changed)
             surface.DrawingChanged(
                 TouchedArea({lines[i].X1, lines[i].Y1}, {lines[i].X2, lines[i].Y2}, Pen.Width));
     }
-    Pen.Color = lines.back().Color;
-    MoveTo(lines.back().X2, lines.back().Y2);
+    if (lastDrawn) {
+        Pen.Color = lastDrawn->Color;
+        MoveTo(lastDrawn->X2, lastDrawn->Y2);
+    }
 }
 
 void TCanvas::LinesCoveredLater(std::span<const TCanvasLine> lines)
@@ -188,10 +209,29 @@ void TCanvas::FillPolygon(std::span<const TCanvasPoint> points)
 void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
                            std::span<const TCanvasPolygon> polygons)
 {
+    FillPolygonsIn(points, polygons, nullptr);
+}
+
+void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
+                           std::span<const TCanvasPolygon> polygons, const TCanvasRect &clip)
+{
+    FillPolygonsIn(points, polygons, &clip);
+}
+
+void TCanvas::FillPolygonsIn(std::span<const TCanvasPoint> points,
+                             std::span<const TCanvasPolygon> polygons, const TCanvasRect *clip)
+{
     QImage &drawing = surface.Drawing();
     // Beyond the drawing by more than a pixel, a polygon fills none of it.
-    const QRect reached =
+    QRect reached =
         QRect(QPoint(0, 0), drawing.deviceIndependentSize().toSize()).adjusted(-2, -2, 2, 2);
+    const QRect clipRect =
+        clip ? QRect(QPoint(clip->Left, clip->Top), QPoint(clip->Right - 1, clip->Bottom - 1))
+             : QRect();
+    if (clip)
+        reached = reached.intersected(clipRect);
+    if (reached.isEmpty())
+        return;
     std::optional<QPainter> painter;
     std::optional<TColor> brushColour;
     QPolygon polygon;
@@ -214,6 +254,8 @@ void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
             painter.emplace(&drawing);
             PrepareStrokePainter(*painter);
             painter->setPen(Qt::NoPen);
+            if (clip)
+                painter->setClipRect(clipRect);
         }
         // A coast's thousands of islands share one colour: the brush is set when it changes.
         if (!brushColour || *brushColour != each.Color) {
@@ -221,7 +263,7 @@ void TCanvas::FillPolygons(std::span<const TCanvasPoint> points,
             brushColour = each.Color;
         }
         painter->drawPolygon(polygon, Qt::WindingFill);
-        const QRect bounds = box.intersected(surface.rect());
+        const QRect bounds = box.intersected(surface.rect()).intersected(reached);
         if (!bounds.isEmpty())
             surface.DrawingChanged(TouchedArea(bounds.topLeft(), bounds.bottomRight(), 1));
     }
