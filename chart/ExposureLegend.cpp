@@ -114,11 +114,7 @@ KeyStrip LayOutSwellStrip(const ChartLayout &chart, TCanvas &canvas, double larg
 
 std::string KeyHeightText(double height)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", height);
-    std::string written = text;
-    std::replace(written.begin(), written.end(), '.', DecimalSeparator);
-    return written + " " + ShoreHeightUnit;
+    return FixedText(height, 2) + " " + ShoreHeightUnit;
 }
 
 double RampShare(const KeyStrip &strip, int column)

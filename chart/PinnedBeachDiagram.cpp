@@ -18,15 +18,6 @@ constexpr int CardPadding = 6;
 constexpr int MarkRadius = 4;
 constexpr TColor CardColour = 0x402000; // the disc's own dark blue
 
-std::string Fixed(double value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string written = text;
-    std::replace(written.begin(), written.end(), '.', DecimalSeparator);
-    return written;
-}
-
 std::string Arc(int first, int last)
 {
     return first == last ? std::to_string(first) + "\u00B0"
@@ -64,8 +55,8 @@ std::string OpenArcsText(const BeachWindow &window)
 std::vector<std::string> PinnedFigureLines(const PinnedDiagram &pinned, double bearing,
                                            double shoreHeight)
 {
-    return {"Segment " + std::to_string(pinned.number), "Faces " + Fixed(bearing, 1) + "\u00B0",
-            "Shore height " + Fixed(shoreHeight, 2) + " " + ShoreHeightUnit,
+    return {"Segment " + std::to_string(pinned.number), "Faces " + FixedText(bearing, 1) + "\u00B0",
+            "Shore height " + FixedText(shoreHeight, 2) + " " + ShoreHeightUnit,
             OpenArcsText(pinned.window)};
 }
 

@@ -16,6 +16,8 @@ class NumberTextTest : public QObject
     void formatsLikeTheEditBoxes_data();
     void formatsLikeTheEditBoxes();
     void usesTheProcessWideSeparator();
+    void fixedDecimals_data();
+    void fixedDecimals();
 };
 
 void NumberTextTest::formatsLikeTheEditBoxes_data()
@@ -122,6 +124,36 @@ void NumberTextTest::usesTheProcessWideSeparator()
     DecimalSeparator = ',';
     QCOMPARE(FloatToStr(2.5), std::string("2,5"));
     QCOMPARE(FloatToStr(2.5e-9), std::string("2,5E-9"));
+}
+
+void NumberTextTest::fixedDecimals_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("centimetres") << 0.86685517009 << 2 << '.' << "0.87";
+    QTest::newRow("whole, zeros kept") << 2.0 << 2 << '.' << "2.00";
+    QTest::newRow("comma") << 2.0 << 2 << ',' << "2,00";
+    // 2.675 is stored as 2.67499999999999982236431605997495353221893310546875.
+    QTest::newRow("rounded as stored") << 2.675 << 2 << '.' << "2.67";
+    QTest::newRow("one decimal") << 249.96 << 1 << '.' << "250.0";
+    QTest::newRow("no decimals") << 12.5 << 0 << '.' << "12";
+    QTest::newRow("large") << 123456789.125 << 2 << ',' << "123456789,12";
+    QTest::newRow("negative") << -0.004 << 2 << '.' << "-0.00";
+}
+
+// Fixed decimals with the process-wide separator, not the C locale's.
+void NumberTextTest::fixedDecimals()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(char, separator);
+    QFETCH(QString, expected);
+
+    DecimalSeparator = separator;
+    QCOMPARE(QString::fromStdString(FixedText(value, decimals)), expected);
 }
 
 QTEST_GUILESS_MAIN(NumberTextTest)

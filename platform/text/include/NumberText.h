@@ -12,3 +12,7 @@ std::string FloatToStr(double value, char decimalSeparator);
 
 // The same, with the process-wide DecimalSeparator.
 std::string FloatToStr(double value);
+
+// A number to a fixed count of decimals, correctly rounded, with the process-wide DecimalSeparator
+// whatever the C locale says: "0.87", "2.00", "12.5".
+std::string FixedText(double value, int decimals);

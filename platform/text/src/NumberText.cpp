@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -121,4 +122,14 @@ std::string FloatToStr(double value, char decimalSeparator)
 std::string FloatToStr(double value)
 {
     return FloatToStr(value, DecimalSeparator);
+}
+
+std::string FixedText(double value, int decimals)
+{
+    char text[400]; // the widest double in fixed notation, with room for its decimals
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    std::string shown(text, written.ptr);
+    std::replace(shown.begin(), shown.end(), '.', DecimalSeparator);
+    return shown;
 }
