@@ -30,13 +30,13 @@ std::set<int> OpenDirections(const QString &ranges)
     return open;
 }
 
-// Each segment's open directions as swellchart-cli swell-window gives them, each segment with its
-// own bearing.
-std::map<int, QString> SwellWindowsFromTheCli(const std::string &coast)
+// Each segment's open directions as swellchart-cli swell-window gives them, with its bearings
+// taken over smoothMetres of shore.
+std::map<int, QString> SwellWindowsFromTheCli(const std::string &coast, int smoothMetres)
 {
     QProcess cli;
-    cli.start(SWELLCHART_CLI,
-              {"swell-window", "--coast", QString::fromStdString(coast), "--smooth", "0"});
+    cli.start(SWELLCHART_CLI, {"swell-window", "--coast", QString::fromStdString(coast), "--smooth",
+                               QString::number(smoothMetres)});
     std::map<int, QString> open;
     if (!cli.waitForFinished(120000) || cli.exitCode() != 0)
         return open;
@@ -108,7 +108,7 @@ class PinnedBeachTest : public QObject
     {
         QFETCH(int, segment);
         const std::string coast = TestCoast("half-moon-bay.geojson");
-        const std::map<int, QString> fromCli = SwellWindowsFromTheCli(coast);
+        const std::map<int, QString> fromCli = SwellWindowsFromTheCli(coast, 0);
         QVERIFY(fromCli.contains(segment));
 
         // Each segment's own bearing, as the diagram's rows were chosen for: the first hidden
@@ -184,7 +184,8 @@ class PinnedBeachTest : public QObject
         QVERIFY(form->Map->PinBeach(std::size_t(segment)));
         const std::map<QString, QString> row = TableRow(coast, SwellDirection, height, segment);
         QVERIFY(!row.empty());
-        const std::map<int, QString> open = SwellWindowsFromTheCli(coast);
+        const std::map<int, QString> open =
+            SwellWindowsFromTheCli(coast, int(CoastReadOptions{}.smoothMetres));
         QVERIFY(open.contains(segment));
         // The command's swell window is worked out at its default height at sea; the window's at
         // the slider's. Open directions do not depend on the height.

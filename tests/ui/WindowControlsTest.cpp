@@ -1,4 +1,5 @@
 #include "ClientAreaPicture.h"
+#include "CoastChart.h"
 #include "CoastModel.h"
 #include "CoastWindowFixture.h"
 #include "DirectionRange.h"
@@ -61,9 +62,17 @@ QImage ChartPart(const QImage &picture)
     return picture.copy(0, 0, area.right, area.bottom);
 }
 
+// The part of the window the coast is drawn in: the chart less the strip at its foot, whose key
+// shows the ramp whatever the heights.
+QImage CoastPart(const QImage &picture)
+{
+    const PixelBox box = ShownChart->drawBox;
+    return picture.copy(box.left, box.top, box.right - box.left, box.bottom - box.top);
+}
+
 // How many of the chart's pixels carry a colour of the height ramp that only a beach with a
 // shore height above nothing takes: not black, nor the colours the arrow and its hub (magenta,
-// white) and the beach line (yellow) are drawn in whatever the heights.
+// white), the beach line (yellow) and the markers' rings (red) are drawn in whatever the heights.
 int RampColouredPixels(const QImage &chart)
 {
     std::set<QRgb> ramp;
@@ -71,8 +80,8 @@ int RampColouredPixels(const QImage &chart)
         const ColourValue colour = RatioColour(1.0, step / 1000.0);
         ramp.insert(qRgb(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF)));
     }
-    for (const QRgb drawnAnyway :
-         {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 255), qRgb(255, 255, 0)})
+    for (const QRgb drawnAnyway : {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 255),
+                                   qRgb(255, 255, 0), qRgb(255, 0, 0)})
         ramp.erase(drawnAnyway);
     int count = 0;
     for (int y = 0; y < chart.height(); ++y)
@@ -214,11 +223,11 @@ class WindowControlsTest : public QObject
         QCOMPARE(SeaWaveHeight, double(after));
         QCOMPARE(QString::fromStdString(form->EditBoxWaveHeight->Text), QString::number(after));
         const QImage opened = ClientArea(*form);
-        QVERIFY(RampColouredPixels(ChartPart(opened)) > 0);
+        QVERIFY(RampColouredPixels(CoastPart(opened)) > 0);
 
         // The count sees colours only where there are any: at 0 the coast is black.
         MoveSliderTo(form->TrackBarWaveHeight, 0);
-        QCOMPARE(RampColouredPixels(ChartPart(ClientArea(*form))), 0);
+        QCOMPARE(RampColouredPixels(CoastPart(ClientArea(*form))), 0);
 
         if (before == 0) {
             const QImage rendered = Rendered({}, form.get());
