@@ -17,18 +17,9 @@ namespace {
 // A shore of alternate short stretches running north, the sea to the west.
 LoadedCoast Shore(double largest)
 {
-    std::vector<std::pair<LocalXY, LocalXY>> lines;
-    LocalXY at{0, -12000};
-    for (int i = 0; i < 16; ++i) {
-        const LocalXY next{i % 2 == 0 ? 900.0 : 0.0, at.y + 1500};
-        lines.push_back({at, next});
-        at = next;
-    }
-    LoadedCoast coast = LinesCoast(lines);
-    for (std::size_t i = 0; i < coast.size(); ++i) {
-        coast.beachBearings[i] = i % 2 == 0 ? 240 : 300;
+    LoadedCoast coast = ZigzagCoast();
+    for (std::size_t i = 0; i < coast.size(); ++i)
         coast.shoreHeights[i] = largest * double(i % 4) / 3;
-    }
     coast.maxShoreHeight = largest;
     return coast;
 }

@@ -20,18 +20,9 @@ const PixelBox Area{0, 0, 400, 600};
 // A zigzag shore running north, its segments each 1.5 km long, with the sea to the west.
 LoadedCoast Zigzag()
 {
-    std::vector<std::pair<LocalXY, LocalXY>> lines;
-    LocalXY at{0, -12000};
-    for (int i = 0; i < 16; ++i) {
-        const LocalXY next{i % 2 == 0 ? 900.0 : 0.0, at.y + 1500};
-        lines.push_back({at, next});
-        at = next;
-    }
-    LoadedCoast coast = LinesCoast(lines);
-    for (std::size_t i = 0; i < coast.size(); ++i) {
-        coast.beachBearings[i] = i % 2 == 0 ? 240 : 300;
+    LoadedCoast coast = ZigzagCoast();
+    for (std::size_t i = 0; i < coast.size(); ++i)
         coast.shoreHeights[i] = double(i % 5);
-    }
     coast.maxShoreHeight = 4;
     return coast;
 }
