@@ -208,28 +208,30 @@ void FillLand(TCanvas &canvas, const ChartLayout &chart)
     canvas.FillPolygons(points, polygons, TCanvasRect{box.left, box.top, box.right, box.bottom});
 }
 
+// The water's edge as one list of lines in one colour.
+std::vector<TCanvasLine> EdgeLines(const ChartLayout &chart, TColor colour)
+{
+    std::vector<TCanvasLine> lines;
+    lines.reserve(chart.drawn.lines.size());
+    for (const DrawnLine &line : chart.drawn.lines)
+        lines.push_back({line.from.x, line.from.y, line.to.x, line.to.y, colour});
+    return lines;
+}
+
 void DrawWaterEdge(TCanvas &canvas, const ChartLayout &chart, WaterEdge edge)
 {
     if (AnswerOnTop(chart)) {
         // Quiet until the colours come, which draw the whole edge again.
         if (edge == WaterEdge::ColouredLater)
             return;
-        std::vector<TCanvasLine> lines;
-        lines.reserve(chart.drawn.lines.size());
-        for (const DrawnLine &line : chart.drawn.lines)
-            lines.push_back({line.from.x, line.from.y, line.to.x, line.to.y, QuietShoreColour});
         canvas.Pen.Width = 1;
-        canvas.Lines(lines);
+        canvas.Lines(EdgeLines(chart, QuietShoreColour));
         return;
     }
     canvas.Pen.Width = 4;
     canvas.Pen.Color = clBlue;
     if (edge == WaterEdge::ColouredLater) {
-        std::vector<TCanvasLine> lines;
-        lines.reserve(chart.drawn.lines.size());
-        for (const DrawnLine &line : chart.drawn.lines)
-            lines.push_back({line.from.x, line.from.y, line.to.x, line.to.y, clBlue});
-        canvas.LinesCoveredLater(lines);
+        canvas.LinesCoveredLater(EdgeLines(chart, clBlue));
     } else {
         for (const DrawnLine &line : chart.drawn.lines) {
             canvas.MoveTo(line.from.x, line.from.y);

@@ -89,18 +89,17 @@ void MapSide::ShowClimate(std::unique_ptr<WindowClimate> climate)
     coast.TakeClimate(std::move(climate));
     ColourBy(true);
     ShowTimeControls();
-    if (time.Shown()) {
-        // The controls say what the time row says: the first record's swell, the one the swell
-        // view shows.
-        const WindowClimate &shown = *Climate();
-        RecordOnControls(0, shown.climate.records[shown.byTime.front()]);
-        RedrawCoast();
-    } else {
+    if (!time.Shown()) {
         Repaint(ChartChange::View);
+        return;
     }
-    if (time.Shown())
-        form.AfterNextFrame(
-            [this] { coast.StartPreparingRecordShelter(time.Position(), DirectionSlider()); });
+    // The controls say what the time row says: the first record's swell, the one the swell view
+    // shows.
+    const WindowClimate &shown = *Climate();
+    RecordOnControls(0, shown.climate.records[shown.byTime.front()]);
+    RedrawCoast();
+    form.AfterNextFrame(
+        [this] { coast.StartPreparingRecordShelter(time.Position(), DirectionSlider()); });
 }
 
 bool MapSide::ShowExposure(bool exposure)
